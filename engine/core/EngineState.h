@@ -1,0 +1,109 @@
+#pragma once
+// Internal to engine/core: the engine's mutable state and the lifecycle operations that need
+// access to the private parts of objects and components. Not for use outside engine/core.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+struct Engine::State {
+  // Time.
+  float delta = 0;
+  float unscaledDelta = 0;
+  float fixedDelta = 0.02f;
+  float timeScale = 1;
+  double now = 0;
+  double unscaledNow = 0;
+  double fixedAccumulator = 0;
+  std::int64_t frame = 0;
+  int targetFrameRate = -1;
+  bool inFixedStep = false;
+
+  // Scenes.
+  std::unique_ptr<Scene> persistent;
+  std::unique_ptr<Scene> active;
+  Scene* building = nullptr;
+  std::string pendingLoad;
+  std::shared_ptr<AsyncOperation> pendingAsync;
+  std::unique_ptr<Scene> asyncScene;
+
+  // Behaviours in creation order; destroyed entries are null until compacted.
+  std::vector<Behaviour*> behaviours;
+  std::uint64_t nextSequence = 1;
+  bool behavioursHaveGaps = false;
+  std::vector<Behaviour*> pendingStart;
+
+  struct RoutineRecord {
+    std::uint64_t id;
+    Behaviour* owner;
+    ObjectId ownerId;
+    Routine::Handle leaf;
+    bool running = false;  // being driven right now: a stop only marks it
+    bool stopRequested = false;
+  };
+  std::vector<RoutineRecord> routines;
+  std::uint64_t nextRoutineId = 1;
+
+  struct InvokeRecord {
+    Behaviour* owner;
+    ObjectId ownerId;
+    std::string name;
+    double due;
+    float every;
+    bool repeating;
+    std::function<void()> fn;
+    bool cancelled = false;
+  };
+  std::vector<InvokeRecord> invokes;
+
+  struct PendingDestroy {
+    ObjectId id;
+    GameObject* object;
+    Component* component;
+    double due;
+  };
+  std::vector<PendingDestroy> destroys;
+};
+
+class Lifecycle {
+ public:
+  static Engine::State& S() { return Engine::Get().GetState(); }
+
+  static void Register(Behaviour& b);
+  static void Unregister(Behaviour& b);
+  static void Wake(GameObject& o);
+  static void WakeComponent(Component& c);
+  static void Enable(Component& c);
+  static void Disable(Component& c);
+  static void Activate(GameObject& o);
+  static void Deactivate(GameObject& o);
+  static void UpdateHierarchyActive(GameObject& o, bool parentActive);
+  static void DestroyNow(GameObject& o);
+  static void DestroyNow(Component& c);
+  static void RunStarts();
+  static void StopRoutinesOf(Behaviour& b);
+  static void CancelInvokesOf(Behaviour& b);
+  static void RunRoutines();
+  static void RunInvokes();
+  static void RunDestroys(bool all);
+  static void Compact();
+  static bool Started(const Behaviour& b) { return b.started; }
+  static bool Active(const Component& c) { return c.enabledNotified; }
+  static void MoveToScene(GameObject& o, Scene& target);
+  static void Drive(Engine::State::RoutineRecord& r);
+  // Drives the record at index i, honouring stops requested from inside the routine.
+  static void DriveAt(std::size_t i);
+  static void Stop(Engine::State::RoutineRecord& r);
+  static void DestroyChain(Routine::Handle leaf);
+};
+
+}  // namespace engine

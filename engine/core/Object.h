@@ -1,0 +1,54 @@
+#pragma once
+// Identity and weak handles for everything the runtime owns (objects and components).
+// A Ref<T> never dangles: it answers null once its target is destroyed, even if the memory is
+// reused. Main thread only.
+#include <cstdint>
+#include <type_traits>
+
+namespace engine {
+
+struct ObjectId {
+  std::uint32_t index = 0;
+  std::uint32_t generation = 0;
+  bool operator==(const ObjectId&) const = default;
+};
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  ObjectId Id() const { return id; }
+  // False once destruction has been carried out (the object is then about to be freed).
+  static bool IsAlive(ObjectId id);
+
+ private:
+  ObjectId id;
+};
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) : ptr(target), id(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+  T* Get() const { return ptr && Object::IsAlive(id) ? ptr : nullptr; }
+  bool Alive() const { return Get() != nullptr; }
+  explicit operator bool() const { return Alive(); }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  bool operator==(const Ref& other) const { return Get() == other.Get(); }
+  bool operator==(const T* other) const { return Get() == other; }
+  void Reset() { *this = Ref(); }
+
+ private:
+  T* ptr = nullptr;
+  ObjectId id;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "scenes/Scenes.h"
+
+namespace scenes {
+void RegisterAll() {}
+}  // namespace scenes

@@ -1,0 +1,5 @@
+#pragma once
+// Registers every scene builder of the game under its scene name.
+namespace scenes {
+void RegisterAll();
+}
