@@ -40,7 +40,9 @@ void Behaviour::StopRoutine(RoutineHandle handle) {
     if (r.id == handle.id) Lifecycle::Stop(r);
 }
 
-void Behaviour::StopAllRoutines() { Lifecycle::StopRoutinesOf(*this); }
+void Behaviour::StopAllRoutines() {
+  Lifecycle::StopRoutinesOf(*this);
+}
 
 void Behaviour::Invoke(std::string name, float delay, std::function<void()> fn) {
   auto& s = Lifecycle::S();
@@ -58,7 +60,9 @@ void Behaviour::CancelInvoke(std::string_view name) {
     if (r.owner == this && Object::IsAlive(r.ownerId) && r.name == name) r.cancelled = true;
 }
 
-void Behaviour::CancelInvoke() { Lifecycle::CancelInvokesOf(*this); }
+void Behaviour::CancelInvoke() {
+  Lifecycle::CancelInvokesOf(*this);
+}
 
 bool Behaviour::IsInvoking(std::string_view name) const {
   for (const auto& r : Lifecycle::S().invokes)

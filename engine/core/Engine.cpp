@@ -45,7 +45,9 @@ Engine::~Engine() {
   current = nullptr;
 }
 
-Engine* Engine::Current() { return current; }
+Engine* Engine::Current() {
+  return current;
+}
 
 Engine& Engine::Get() {
   if (!current) {
@@ -121,18 +123,38 @@ float Time::DeltaTime() {
   auto& s = Engine::Get().GetState();
   return s.inFixedStep ? s.fixedDelta : s.delta;
 }
-float Time::UnscaledDeltaTime() { return Engine::Get().GetState().unscaledDelta; }
-float Time::FixedDeltaTime() { return Engine::Get().GetState().fixedDelta; }
+float Time::UnscaledDeltaTime() {
+  return Engine::Get().GetState().unscaledDelta;
+}
+float Time::FixedDeltaTime() {
+  return Engine::Get().GetState().fixedDelta;
+}
 void Time::FixedDeltaTime(float value) {
   if (value > 0) Engine::Get().GetState().fixedDelta = value;
 }
-float Time::TimeScale() { return Engine::Get().GetState().timeScale; }
-void Time::TimeScale(float value) { Engine::Get().GetState().timeScale = std::max(0.0f, value); }
-double Time::Now() { return Engine::Get().GetState().now; }
-double Time::UnscaledNow() { return Engine::Get().GetState().unscaledNow; }
-std::int64_t Time::FrameCount() { return Engine::Get().GetState().frame; }
-int Time::TargetFrameRate() { return Engine::Get().GetState().targetFrameRate; }
-void Time::TargetFrameRate(int fps) { Engine::Get().GetState().targetFrameRate = fps; }
-bool Time::InFixedStep() { return Engine::Get().GetState().inFixedStep; }
+float Time::TimeScale() {
+  return Engine::Get().GetState().timeScale;
+}
+void Time::TimeScale(float value) {
+  Engine::Get().GetState().timeScale = std::max(0.0f, value);
+}
+double Time::Now() {
+  return Engine::Get().GetState().now;
+}
+double Time::UnscaledNow() {
+  return Engine::Get().GetState().unscaledNow;
+}
+std::int64_t Time::FrameCount() {
+  return Engine::Get().GetState().frame;
+}
+int Time::TargetFrameRate() {
+  return Engine::Get().GetState().targetFrameRate;
+}
+void Time::TargetFrameRate(int fps) {
+  Engine::Get().GetState().targetFrameRate = fps;
+}
+bool Time::InFixedStep() {
+  return Engine::Get().GetState().inFixedStep;
+}
 
 }  // namespace engine

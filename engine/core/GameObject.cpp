@@ -5,9 +5,15 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return gameObject->GetTransform(); }
-const std::string& Component::Name() const { return gameObject->Name(); }
-bool Component::CompareTag(const std::string& tag) const { return gameObject->CompareTag(tag); }
+Transform& Component::GetTransform() const {
+  return gameObject->GetTransform();
+}
+const std::string& Component::Name() const {
+  return gameObject->Name();
+}
+bool Component::CompareTag(const std::string& tag) const {
+  return gameObject->CompareTag(tag);
+}
 
 GameObject::GameObject(Scene& owner, std::string objectName)
     : scene(&owner), name(std::move(objectName)), transform(*this) {}
@@ -49,7 +55,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 void GameObject::OnParentChanged() {
-  if (Parent() && &Parent()->GetScene() != scene) Lifecycle::MoveToScene(*this, Parent()->GetScene());
+  if (Parent() && &Parent()->GetScene() != scene)
+    Lifecycle::MoveToScene(*this, Parent()->GetScene());
   const bool parentActive = !Parent() || Parent()->activeInHierarchy;
   if (parentActive && activeSelf) {
     if (!activeInHierarchy) Lifecycle::UpdateHierarchyActive(*this, parentActive);
@@ -121,8 +128,12 @@ void Destroy(Component& component, float delay) {
   s.destroys.push_back({component.Id(), nullptr, &component, s.now + delay});
 }
 
-void DestroyImmediate(GameObject& object) { Lifecycle::DestroyNow(object); }
-void DestroyImmediate(Component& component) { Lifecycle::DestroyNow(component); }
+void DestroyImmediate(GameObject& object) {
+  Lifecycle::DestroyNow(object);
+}
+void DestroyImmediate(Component& component) {
+  Lifecycle::DestroyNow(component);
+}
 
 void DontDestroyOnLoad(GameObject& object) {
   GameObject& root = object.Root();

@@ -41,7 +41,9 @@ class GameObject final : public Object {
   Transform& GetTransform() { return transform; }
   const Transform& GetTransform() const { return transform; }
   GameObject& Root() { return transform.Root().GetGameObject(); }
-  GameObject* Parent() const { return transform.Parent() ? &transform.Parent()->GetGameObject() : nullptr; }
+  GameObject* Parent() const {
+    return transform.Parent() ? &transform.Parent()->GetGameObject() : nullptr;
+  }
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   // Descendant by name or "a/b" path.
   GameObject* FindChild(std::string_view path) const;
@@ -83,7 +85,8 @@ class GameObject final : public Object {
     if (!includeInactive && !activeInHierarchy) return nullptr;
     if (T* found = GetComponent<T>()) return found;
     for (const Transform* child : transform.Children())
-      if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return found;
+      if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive))
+        return found;
     return nullptr;
   }
   template <class T>

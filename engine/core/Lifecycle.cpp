@@ -81,7 +81,9 @@ void Lifecycle::Deactivate(GameObject& o) {
   }
 }
 
-void Lifecycle::Activate(GameObject& o) { Wake(o); }
+void Lifecycle::Activate(GameObject& o) {
+  Wake(o);
+}
 
 namespace {
 void CollectSubtree(GameObject& o, std::vector<GameObject*>& out) {

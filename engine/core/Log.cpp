@@ -18,9 +18,15 @@ std::array<int, 3>& LevelCounts() {
 }
 }  // namespace
 
-void Debug::Log(std::string_view line) { Write(LogLevel::Log, line); }
-void Debug::LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
-void Debug::LogError(std::string_view line) { Write(LogLevel::Error, line); }
+void Debug::Log(std::string_view line) {
+  Write(LogLevel::Log, line);
+}
+void Debug::LogWarning(std::string_view line) {
+  Write(LogLevel::Warning, line);
+}
+void Debug::LogError(std::string_view line) {
+  Write(LogLevel::Error, line);
+}
 
 void Debug::Write(LogLevel level, std::string_view line) {
   LevelCounts()[static_cast<int>(level)]++;
@@ -38,9 +44,15 @@ Debug::Sink Debug::SetSink(Sink sink) {
   return previous;
 }
 
-void Debug::SetEcho(bool echo) { Echo() = echo; }
-std::array<int, 3> Debug::Counts() { return LevelCounts(); }
-void Debug::ResetCounts() { LevelCounts() = {}; }
+void Debug::SetEcho(bool echo) {
+  Echo() = echo;
+}
+std::array<int, 3> Debug::Counts() {
+  return LevelCounts();
+}
+void Debug::ResetCounts() {
+  LevelCounts() = {};
+}
 
 LogCapture::LogCapture() {
   previous = Debug::SetSink([this](LogLevel level, std::string_view text) {
@@ -49,9 +61,13 @@ LogCapture::LogCapture() {
   });
 }
 
-LogCapture::~LogCapture() { Debug::SetSink(std::move(previous)); }
+LogCapture::~LogCapture() {
+  Debug::SetSink(std::move(previous));
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
   int n = 0;

@@ -19,18 +19,30 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
-inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
-inline float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
+inline float Clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline float Distance(const Vec3& a, const Vec3& b) {
+  return glm::length(a - b);
+}
 
 // Rotation from Euler angles in degrees, applied z, then x, then y (yaw last).
 Quat Euler(float xDeg, float yDeg, float zDeg);
-inline Quat Euler(const Vec3& deg) { return Euler(deg.x, deg.y, deg.z); }
+inline Quat Euler(const Vec3& deg) {
+  return Euler(deg.x, deg.y, deg.z);
+}
 // Euler angles in degrees (each in [0, 360)) of a rotation built by Euler().
 Vec3 EulerAngles(const Quat& q);
 // Rotation whose forward (+z) points along dir, with up as close to +y as possible.
 Quat LookRotation(const Vec3& dir, const Vec3& up = Vec3(0, 1, 0));
-inline Quat Identity() { return Quat(1, 0, 0, 0); }
+inline Quat Identity() {
+  return Quat(1, 0, 0, 0);
+}
 
 }  // namespace engine

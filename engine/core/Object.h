@@ -33,7 +33,8 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : ptr(target), id(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}
+  Ref(T* target)
+      : ptr(target), id(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(other.Get()) {}
 

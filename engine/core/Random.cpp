@@ -22,9 +22,13 @@ void Random::Seed(std::uint64_t seed) {
   state.s = seed;
 }
 
-std::uint64_t Random::CurrentSeed() { return state.seed; }
+std::uint64_t Random::CurrentSeed() {
+  return state.seed;
+}
 
-std::uint32_t Random::NextUInt() { return static_cast<std::uint32_t>(SplitMix(state.s) >> 32); }
+std::uint32_t Random::NextUInt() {
+  return static_cast<std::uint32_t>(SplitMix(state.s) >> 32);
+}
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;
@@ -32,8 +36,12 @@ int Random::Range(int min, int max) {
   return static_cast<int>(min + static_cast<std::int64_t>((NextUInt() * span) >> 32));
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() / 4294967295.0); }
+float Random::Value() {
+  return static_cast<float>(NextUInt() / 4294967295.0);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 }  // namespace engine

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+  DestroyAll();
+}
 
-bool Scene::IsGone(const GameObject& o) { return o.IsDestroyed(); }
+bool Scene::IsGone(const GameObject& o) {
+  return o.IsDestroyed();
+}
 
 std::vector<GameObject*> Scene::RootObjects() const {
   std::vector<GameObject*> roots;
@@ -32,13 +36,16 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
   for (auto& slot : objects)
     if (slot.get() == &object) {
-      std::replace(pendingWake.begin(), pendingWake.end(), &object, static_cast<GameObject*>(nullptr));
+      std::replace(pendingWake.begin(), pendingWake.end(), &object,
+                   static_cast<GameObject*>(nullptr));
       return std::move(slot);
     }
   return nullptr;
 }
 
-void Scene::Compact() { std::erase(objects, nullptr); }
+void Scene::Compact() {
+  std::erase(objects, nullptr);
+}
 
 void Scene::ReleaseWake() {
   if (wakeHolds > 0) --wakeHolds;

@@ -43,7 +43,9 @@ void SceneManager::Register(std::string name, SceneBuilder builder) {
   Builders()[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::IsRegistered(std::string_view name) { return Builders().count(name) > 0; }
+bool SceneManager::IsRegistered(std::string_view name) {
+  return Builders().count(name) > 0;
+}
 
 std::vector<std::string> SceneManager::RegisteredNames() {
   std::vector<std::string> names;
@@ -78,9 +80,13 @@ std::string SceneManager::ActiveSceneName() {
   return s.active ? s.active->Name() : std::string();
 }
 
-Scene* SceneManager::ActiveScene() { return Lifecycle::S().active.get(); }
+Scene* SceneManager::ActiveScene() {
+  return Lifecycle::S().active.get();
+}
 
-Scene& SceneManager::PersistentScene() { return *Lifecycle::S().persistent; }
+Scene& SceneManager::PersistentScene() {
+  return *Lifecycle::S().persistent;
+}
 
 Scene& SceneManager::TargetScene() {
   auto& s = Lifecycle::S();

@@ -73,10 +73,16 @@ const std::string& Application::AssetsPath() {
   return app.assetsPath;
 }
 
-void Application::AssetsPath(std::string folder) { app.assetsPath = std::move(folder); }
+void Application::AssetsPath(std::string folder) {
+  app.assetsPath = std::move(folder);
+}
 
-const std::string& Application::Identifier() { return app.identifier; }
-void Application::Identifier(std::string id) { app.identifier = std::move(id); }
+const std::string& Application::Identifier() {
+  return app.identifier;
+}
+void Application::Identifier(std::string id) {
+  app.identifier = std::move(id);
+}
 
 const std::string& Application::Version() {
   static const std::string version = "0.1.0";
@@ -88,10 +94,16 @@ void Application::Quit() {
   if (Engine* e = Engine::Current()) e->RequestQuit();
 }
 
-bool Application::QuitRequested() { return app.quit; }
+bool Application::QuitRequested() {
+  return app.quit;
+}
 
-void Application::Headless(bool headless) { app.headless = headless; }
-bool Application::IsHeadless() { return app.headless; }
+void Application::Headless(bool headless) {
+  app.headless = headless;
+}
+bool Application::IsHeadless() {
+  return app.headless;
+}
 
 bool Application::OpenURL(const std::string& url) {
   if (!Allowed(url)) {
@@ -106,17 +118,29 @@ bool Application::OpenURL(const std::string& url) {
   return SDL_OpenURL(url.c_str()) == 0;
 }
 
-const std::vector<std::string>& Application::OpenedURLs() { return app.urls; }
+const std::vector<std::string>& Application::OpenedURLs() {
+  return app.urls;
+}
 
 void Application::Vibrate() {
   ++app.vibrations;
   Debug::Log("Vibrate");
 }
 
-int Application::VibrationCount() { return app.vibrations; }
-void Application::SleepTimeout(int value) { app.sleepTimeout = value; }
-int Application::SleepTimeout() { return app.sleepTimeout; }
-void Application::Orientation(ScreenOrientation o) { app.orientation = o; }
-ScreenOrientation Application::Orientation() { return app.orientation; }
+int Application::VibrationCount() {
+  return app.vibrations;
+}
+void Application::SleepTimeout(int value) {
+  app.sleepTimeout = value;
+}
+int Application::SleepTimeout() {
+  return app.sleepTimeout;
+}
+void Application::Orientation(ScreenOrientation o) {
+  app.orientation = o;
+}
+ScreenOrientation Application::Orientation() {
+  return app.orientation;
+}
 
 }  // namespace engine

@@ -11,7 +11,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 // Writes a temporary file in the same folder, flushes it to disk and renames it over path, so
 // an interrupted write never leaves a damaged or empty file. False (with errno-based reason in
 // *error) when any step fails; the old file is then untouched.
-bool WriteFileAtomic(const std::string& path, std::string_view content, std::string* error = nullptr);
+bool WriteFileAtomic(const std::string& path, std::string_view content,
+                     std::string* error = nullptr);
 bool FileExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);

@@ -44,7 +44,9 @@ const nlohmann::json* Find(std::string_view key) {
 }
 }  // namespace
 
-std::string Prefs::FilePath() { return JoinPath(Application::PersistentDataPath(), "prefs.json"); }
+std::string Prefs::FilePath() {
+  return JoinPath(Application::PersistentDataPath(), "prefs.json");
+}
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
   const auto* v = Find(key);
@@ -76,7 +78,9 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
   Persist();
 }
 
-bool Prefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool Prefs::HasKey(std::string_view key) {
+  return Find(key) != nullptr;
+}
 
 void Prefs::DeleteKey(std::string_view key) {
   if (Values().erase(std::string(key))) Persist();
@@ -87,6 +91,8 @@ void Prefs::DeleteAll() {
   Persist();
 }
 
-void Prefs::Reload() { store.values.reset(); }
+void Prefs::Reload() {
+  store.values.reset();
+}
 
 }  // namespace engine

@@ -27,7 +27,9 @@ EngineTest::EngineTest() {
   engine::Prefs::Reload();
 }
 
-EngineTest::~EngineTest() { engine::Prefs::Reload(); }
+EngineTest::~EngineTest() {
+  engine::Prefs::Reload();
+}
 
 void EngineTest::StepSeconds(float seconds, float delta) {
   Step(static_cast<int>(std::lround(seconds / delta)), delta);

@@ -14,7 +14,7 @@ TEST(EventTest, SubscribersRunInOrderWithTheListFixedAtRaise) {
   EventToken second = 0;
   event.Subscribe([&] {
     order.push_back(1);
-    event.Unsubscribe(second);                      // removed during the raise: still called
+    event.Unsubscribe(second);                     // removed during the raise: still called
     event.Subscribe([&] { order.push_back(3); });  // added during the raise: next raise only
   });
   second = event.Subscribe([&] { order.push_back(2); });

@@ -43,7 +43,8 @@ TEST_F(LifecycleTest, CallbacksRunInOrderAndInCreationOrder) {
   Destroy(a);
   EXPECT_EQ(calls, std::vector<std::string>{});  // takes effect at the end of the frame
   Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"a.Update", "b.Update", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesWhenFirstActivated) {
@@ -141,7 +142,8 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoads) {
 }
 
 TEST_F(LifecycleTest, BackgroundLoadHoldsActivationUntilAllowed) {
-  SceneManager::Register("Next", [](Scene&) { GameObject::Create("n").AddComponent<Recorder>("n"); });
+  SceneManager::Register("Next",
+                         [](Scene&) { GameObject::Create("n").AddComponent<Recorder>("n"); });
   auto op = SceneManager::LoadSceneAsync("Next");
   ASSERT_TRUE(op);
   op->AllowSceneActivation(false);

@@ -1,0 +1,101 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseTimed(const std::string& text, TimedAction& out) {
+  const auto at = text.rfind('@');
+  if (at == std::string::npos || at == 0) return false;
+  out.name = text.substr(0, at);
+  return ParseNumber(text.substr(at + 1), out.time) && std::isfinite(out.time) && out.time >= 0;
+}
+}  // namespace
+
+const char* Usage() {
+  return "usage: laneshift [--data-dir DIR] [--scene NAME] [--seed N] [--assets DIR]\n"
+         "                 [--width W] [--height H] [--fullscreen]\n"
+         "                 [--screenshot FILE (--seconds S | --frames N)]\n"
+         "       laneshift --headless [--data-dir DIR] [--scene NAME] [--seed N]\n"
+         "                 (--seconds S | --frames N) [--fps F] [--autopilot]\n"
+         "                 [--press NAME@T]... [--click OBJECT@T]... [--report FILE|-]\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--autopilot") {
+      o.autopilot = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir) || o.dataDir.empty()) return "--data-dir needs a folder";
+    } else if (a == "--assets") {
+      if (!value(o.assetsDir) || o.assetsDir.empty()) return "--assets needs a folder";
+    } else if (a == "--scene") {
+      if (!value(o.scene) || o.scene.empty()) return "--scene needs a scene name";
+    } else if (a == "--seed") {
+      std::uint64_t seed = 0;
+      if (!value(v) || !ParseNumber(v, seed)) return "--seed needs a whole number";
+      o.seed = seed;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s <= 0)
+        return "--seconds needs a positive number";
+      o.seconds = s;
+    } else if (a == "--frames") {
+      long n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n <= 0)
+        return "--frames needs a positive whole number";
+      o.frames = n;
+    } else if (a == "--fps") {
+      double f = 0;
+      if (!value(v) || !ParseNumber(v, f) || !std::isfinite(f) || f < 1 || f > 1000)
+        return "--fps needs a number from 1 to 1000";
+      o.fps = f;
+    } else if (a == "--width" || a == "--height") {
+      int n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n < 64 || n > 16384)
+        return a + " needs a size in pixels";
+      (a == "--width" ? o.width : o.height) = n;
+    } else if (a == "--press" || a == "--click") {
+      TimedAction t;
+      if (!value(v) || !ParseTimed(v, t)) return a + " needs NAME@SECONDS";
+      (a == "--press" ? o.presses : o.clicks).push_back(t);
+    } else if (a == "--report") {
+      if (!value(v) || v.empty()) return "--report needs a file or -";
+      o.report = v;
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return "--screenshot needs a file";
+      o.screenshot = v;
+    } else {
+      return "unknown option: " + a;
+    }
+  }
+  if (o.help) return o;
+  if (o.seconds && o.frames) return "give either --seconds or --frames, not both";
+  if (o.headless && !o.seconds && !o.frames) return "--headless needs --seconds or --frames";
+  if (o.headless && o.screenshot) return "--screenshot needs a window; leave out --headless";
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+// The game's command line (see README.md). Parsing never exits: it answers the options or a
+// message for the usage error.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+struct TimedAction {
+  std::string name;  // a virtual button or key for --press, a button object for --click
+  double time = 0;   // simulated seconds since start
+};
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::string dataDir;
+  std::string assetsDir;
+  std::string scene = "SplashScreen";
+  std::optional<std::uint64_t> seed;
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  double fps = 60;
+  bool autopilot = false;
+  std::vector<TimedAction> presses;
+  std::vector<TimedAction> clicks;
+  std::optional<std::string> report;  // a file path, or "-" for standard output
+  std::optional<std::string> screenshot;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+};
+
+using ParseResult = std::variant<Options, std::string>;
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace app

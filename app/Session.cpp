@@ -1,0 +1,60 @@
+#include "app/Session.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Report.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+
+bool Prepare(const Options& options) {
+  if (!options.dataDir.empty()) engine::Application::PersistentDataPath(options.dataDir);
+  if (!options.assetsDir.empty()) engine::Application::AssetsPath(options.assetsDir);
+  engine::Random::Seed(options.seed.value_or(20261223));
+  scenes::RegisterAll();
+  if (!engine::SceneManager::IsRegistered(options.scene)) {
+    std::string known;
+    for (const auto& name : engine::SceneManager::RegisteredNames()) known += " " + name;
+    std::fprintf(stderr, "laneshift: unknown scene '%s' (known:%s)\n", options.scene.c_str(),
+                 known.c_str());
+    return false;
+  }
+  engine::SceneManager::LoadScene(options.scene);
+  return true;
+}
+
+nlohmann::ordered_json BuildReport(const RunStats& stats) {
+  nlohmann::ordered_json report;
+  report["scene"] = engine::SceneManager::ActiveSceneName();
+  report["frames"] = stats.frames;
+  report["simulatedSeconds"] = stats.simulatedSeconds;
+  report["wallSeconds"] = stats.wallSeconds;
+  const auto counts = engine::Debug::Counts();
+  report["log"] = {{"log", counts[0]}, {"warning", counts[1]}, {"error", counts[2]}};
+  for (auto& [name, section] : engine::Report::Collect().items()) report[name] = section;
+  return report;
+}
+
+bool WriteReport(const Options& options, const RunStats& stats) {
+  if (!options.report) return true;
+  const std::string text = BuildReport(stats).dump(2) + "\n";
+  if (*options.report == "-") {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+    return true;
+  }
+  std::ofstream out(*options.report, std::ios::binary);
+  out << text;
+  if (!out) {
+    std::fprintf(stderr, "laneshift: cannot write the report to %s\n", options.report->c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app

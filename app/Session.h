@@ -1,0 +1,42 @@
+#pragma once
+// What windowed and headless runs share: set-up of folders, seed and scenes, the scripted
+// --press/--click input, and the end-of-run report.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+// Applies folders and seed, registers the scenes and loads the first one. False (with a
+// message on stderr) when the scene is unknown.
+bool Prepare(const Options& options);
+
+// Feeds --press and --click actions into the input layer at their simulated times.
+class ScriptedInput {
+ public:
+  explicit ScriptedInput(const Options& options) : options(options) {}
+  // Call before each frame with the simulated time that frame starts at.
+  void BeforeFrame(double simulatedTime);
+
+ private:
+  const Options& options;
+  std::vector<bool> pressed = std::vector<bool>(options.presses.size(), false);
+  std::vector<bool> released = std::vector<bool>(options.presses.size(), false);
+  std::vector<bool> clicked = std::vector<bool>(options.clicks.size(), false);
+};
+
+struct RunStats {
+  long frames = 0;
+  double simulatedSeconds = 0;
+  double wallSeconds = 0;
+};
+
+nlohmann::ordered_json BuildReport(const RunStats& stats);
+// Writes the report to the file or standard output named by --report; false if it cannot.
+bool WriteReport(const Options& options, const RunStats& stats);
+
+int RunHeadless(const Options& options);
+int RunWindowed(const Options& options);
+
+}  // namespace app
