@@ -1,0 +1,49 @@
+#pragma once
+// Surface look shared by every renderer that holds the same std::shared_ptr<Material>: changing
+// a material (say, its texture offset) changes every user at once. Textures are referred to by
+// name (see Texture.h); an empty or unknown name draws untextured.
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Material {
+ public:
+  Material() = default;
+  explicit Material(const engine::Color& color, std::string texture = {})
+      : color(color), texture(std::move(texture)) {}
+  static std::shared_ptr<Material> Create(const engine::Color& color, std::string texture = {}) {
+    return std::make_shared<Material>(color, std::move(texture));
+  }
+
+  const std::string& Name() const { return name; }
+  void Name(std::string value) { name = std::move(value); }
+  const engine::Color& Color() const { return color; }
+  void Color(const engine::Color& value) { color = value; }
+  const std::string& MainTexture() const { return texture; }
+  void MainTexture(std::string name) { texture = std::move(name); }
+  // Added to the uv before the scale is applied; whole numbers leave a repeating texture as is.
+  const Vec2& MainTextureOffset() const { return offset; }
+  void MainTextureOffset(const Vec2& value) { offset = value; }
+  const Vec2& MainTextureScale() const { return scale; }
+  void MainTextureScale(const Vec2& value) { scale = value; }
+  // Light the surface gives off itself, added after lighting and not dimmed by shade.
+  const engine::Color& EmissionColor() const { return emission; }
+  void EmissionColor(const engine::Color& value) { emission = value; }
+  // Unlit surfaces show their colour as is (sky domes, painted signs); fog still applies.
+  bool Unlit() const { return unlit; }
+  void Unlit(bool value) { unlit = value; }
+
+ private:
+  std::string name;
+  engine::Color color;
+  std::string texture;
+  Vec2 offset{0};
+  Vec2 scale{1};
+  engine::Color emission{0, 0, 0, 1};
+  bool unlit = false;
+};
+
+}  // namespace engine
