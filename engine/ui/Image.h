@@ -1,0 +1,43 @@
+#pragma once
+// A coloured rectangle, optionally showing a named sprite and filled only in part. A plain
+// Image also serves as a panel.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Image : public Graphic {
+ public:
+  Image() : Graphic(true) {}
+
+  const std::string& Sprite() const { return sprite; }
+  void Sprite(std::string name) { sprite = std::move(name); }
+
+  // Only Filled images look at the fill settings.
+  bool Filled() const { return filled; }
+  void Filled(bool value) { filled = value; }
+  FillMethod Method() const { return fillMethod; }
+  void Method(FillMethod value) { fillMethod = value; }
+  // Clamped to 0..1.
+  float FillAmount() const { return fillAmount; }
+  void FillAmount(float value);
+  // Horizontal: 0 fills from the left, 1 from the right; Vertical: 0 from the bottom, 1 from
+  // the top; Radial360: 0 bottom, 1 right, 2 top, 3 left.
+  int FillOrigin() const { return fillOrigin; }
+  void FillOrigin(int value) { fillOrigin = value; }
+  bool FillClockwise() const { return fillClockwise; }
+  void FillClockwise(bool value) { fillClockwise = value; }
+
+ private:
+  std::string sprite;
+  bool filled = false;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  float fillAmount = 1;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// A text label. Not a raycast target unless asked, so labels on buttons do not get in the way.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+
+class Text : public Graphic {
+ public:
+  Text() : Graphic(false) {}
+  explicit Text(std::string text) : Graphic(false), text(std::move(text)) {}
+
+  const std::string& GetText() const { return text; }
+  void SetText(std::string value) { text = std::move(value); }
+  int FontSize() const { return fontSize; }
+  void FontSize(int value) { fontSize = value > 0 ? value : 1; }
+  TextAnchor Alignment() const { return alignment; }
+  void Alignment(TextAnchor value) { alignment = value; }
+  // Wrap at the rectangle's width (else overflow horizontally).
+  bool Wrap() const { return wrap; }
+  void Wrap(bool value) { wrap = value; }
+
+ private:
+  std::string text;
+  int fontSize = 32;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool wrap = true;
+};
+
+}  // namespace engine
