@@ -68,6 +68,8 @@ class InputSystem final : public System {
   void SetPointer(int id, Vec2 pos, bool pressed);
   std::span<const PointerState> Pointers() const { return {framePointers.data(), pointerCount}; }
   const PointerState* FindPointer(int id) const;
+  // This frame's position, else the last one known (the mouse keeps its position).
+  Vec2 LastPosition(int id) const;
   void AppendText(std::string_view utf8) { pendingText.append(utf8); }
   const std::string& FrameText() const { return frameText; }
   void ReleaseAll();
