@@ -8,6 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Report.h"
+#include "game/core/MVDataBase.h"
+#include "game/core/SaveData.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -17,6 +19,11 @@ bool Prepare(const Options& options) {
   if (!options.assetsDir.empty()) engine::Application::AssetsPath(options.assetsDir);
   engine::Random::Seed(options.seed.value_or(20261223));
   scenes::RegisterAll();
+  engine::Report::AddSection("save", []() -> nlohmann::ordered_json {
+    const SaveData* record = SaveData::Instance();
+    if (!record) return nullptr;
+    return {{"path", MVDataBase::GetSavePath()}, {"Coins", record->Coins}};
+  });
   if (!engine::SceneManager::IsRegistered(options.scene)) {
     std::string known;
     for (const auto& name : engine::SceneManager::RegisteredNames()) known += " " + name;
@@ -36,7 +43,8 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   report["wallSeconds"] = stats.wallSeconds;
   const auto counts = engine::Debug::Counts();
   report["log"] = {{"log", counts[0]}, {"warning", counts[1]}, {"error", counts[2]}};
-  for (auto& [name, section] : engine::Report::Collect().items()) report[name] = section;
+  nlohmann::ordered_json sections = engine::Report::Collect();
+  for (auto& [name, section] : sections.items()) report[name] = section;
   return report;
 }
 

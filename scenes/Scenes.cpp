@@ -1,5 +1,9 @@
 #include "scenes/Scenes.h"
 
 namespace scenes {
-void RegisterAll() {}
+
+void RegisterAll() {
+  RegisterSplashScreen();
+}
+
 }  // namespace scenes
