@@ -1,5 +1,6 @@
 #include "game/core/SaveDataJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -166,9 +167,12 @@ class Reader {
     const Json* member = Find(key);
     if (!member) return;
     if (member->is_number()) {
+      // Numbers just past the largest float still round to it (its shortest text does).
+      static const double kRoundsToFloatMax = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
       const double n = member->get<double>();
-      if (std::isfinite(n) && std::fabs(n) <= std::numeric_limits<float>::max()) {
-        value = static_cast<float>(n);
+      const double largest = std::numeric_limits<float>::max();
+      if (std::fabs(n) < kRoundsToFloatMax) {
+        value = static_cast<float>(std::clamp(n, -largest, largest));
         return;
       }
     }
