@@ -90,7 +90,7 @@ class AudioSource : public Behaviour {
   // From the audio system.
   void Advance(double seconds, std::int64_t frame);
   void PushGains();
-  void ForgetVoices();
+  void ResumeVoices();
   void ReleaseVoices();
   void StartVoice(Voice& voice, double offset);
 

@@ -1,0 +1,83 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem() : backend(std::make_unique<NullAudioBackend>()) {
+  sources.reserve(32);
+}
+
+AudioSystem::~AudioSystem() {
+  // Sources outliving the system (never the case in a running engine) must not call back.
+  for (AudioSource* s : sources) s->system = nullptr;
+}
+
+AudioSystem& AudioSystem::Get() {
+  return Engine::Get().GetSystem<AudioSystem>();
+}
+
+AudioSystem* AudioSystem::Find() {
+  Engine* e = Engine::Current();
+  return e ? e->FindSystem<AudioSystem>() : nullptr;
+}
+
+void AudioSystem::LateFrame() {
+  if (!listenerPaused) {
+    const double dt = Time::UnscaledDeltaTime();
+    const std::int64_t frame = Time::FrameCount();
+    for (std::size_t i = 0; i < sources.size(); ++i) sources[i]->Advance(dt, frame);
+  }
+  for (AudioSource* s : sources) s->PushGains();
+}
+
+void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> next) {
+  if (!next) next = std::make_unique<NullAudioBackend>();
+  for (AudioSource* s : sources) s->ReleaseVoices();
+  backend = std::move(next);
+  backend->SetListenerGain(listenerVolume);
+  backend->SetListenerPaused(listenerPaused);
+  for (AudioSource* s : sources) s->ResumeVoices();
+}
+
+void AudioSystem::ListenerVolume(float value) {
+  listenerVolume = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+  backend->SetListenerGain(listenerVolume);
+}
+
+void AudioSystem::ListenerPaused(bool paused) {
+  listenerPaused = paused;
+  backend->SetListenerPaused(paused);
+}
+
+std::vector<HeardSound> AudioSystem::Heard() const {
+  std::vector<HeardSound> out;
+  if (listenerPaused) return out;
+  for (const AudioSource* s : sources) {
+    const float gain = s->EffectiveVolume() * listenerVolume;
+    const auto& m = s->MainVoice();
+    if (m.playing && !m.paused && m.clip)
+      out.push_back({s, m.clip->Name(), gain, static_cast<float>(m.time), false});
+    for (const auto& v : s->OneShots())
+      if (v.playing && !v.paused)
+        out.push_back({s, v.clip->Name(), gain * v.scale, static_cast<float>(v.time), true});
+  }
+  return out;
+}
+
+void AudioSystem::Register(AudioSource& source) {
+  if (std::find(sources.begin(), sources.end(), &source) == sources.end())
+    sources.push_back(&source);
+}
+
+void AudioSystem::Unregister(AudioSource& source) {
+  sources.erase(std::remove(sources.begin(), sources.end(), &source), sources.end());
+}
+
+}  // namespace engine
