@@ -1,10 +1,36 @@
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
 #include "app/Session.h"
 
 namespace app {
+namespace {
+// A button may not be reachable at the exact time asked (a scene still loading behind its
+// panel); the click is retried for this long before it is reported as missing.
+constexpr double kClickPatience = 1.0;
+}  // namespace
 
-void ScriptedInput::BeforeFrame(double simulatedTime) {
-  (void)simulatedTime;
-  // Input and UI layers hook in here: presses hold for one frame, clicks go to named buttons.
+void ScriptedInput::BeforeFrame(double now) {
+  for (std::size_t i = 0; i < options.presses.size(); ++i) {
+    const TimedAction& press = options.presses[i];
+    if (pressed[i] && !released[i]) {
+      engine::Input::SetNamedHeld(press.name, false);
+      released[i] = true;
+    } else if (!pressed[i] && now >= press.time) {
+      engine::Input::SetNamedHeld(press.name, true);
+      pressed[i] = true;
+    }
+  }
+  for (std::size_t i = 0; i < options.clicks.size(); ++i) {
+    const TimedAction& click = options.clicks[i];
+    if (clicked[i] || now < click.time) continue;
+    if (engine::UISystem::Get().ClickNamed(click.name)) {
+      clicked[i] = true;
+    } else if (now >= click.time + kClickPatience) {
+      engine::Debug::LogWarning("--click: no button named '" + click.name + "' to click");
+      clicked[i] = true;
+    }
+  }
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Report.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/MVDataBase.h"
 #include "game/core/SaveData.h"
 #include "scenes/Scenes.h"
@@ -23,6 +24,12 @@ bool Prepare(const Options& options) {
     const SaveData* record = SaveData::Instance();
     if (!record) return nullptr;
     return {{"path", MVDataBase::GetSavePath()}, {"Coins", record->Coins}};
+  });
+  engine::Report::AddSection("texts", []() -> nlohmann::ordered_json {
+    nlohmann::ordered_json texts = nlohmann::ordered_json::object();
+    if (engine::UISystem* ui = engine::UISystem::Find())
+      for (auto& [name, text] : ui->VisibleTexts()) texts[name] = text;
+    return texts;
   });
   if (!engine::SceneManager::IsRegistered(options.scene)) {
     std::string known;
