@@ -1,0 +1,341 @@
+#include "engine/gl/UiPainter.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/gl/GlFont.h"
+#include "engine/gl/GlProgram.h"
+#include "engine/gl/GlTextures.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+namespace {
+const char* kVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform int uMode;
+out vec4 fragColor;
+void main() {
+  vec4 t = texture(uTex, vUv);
+  if (uMode == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+  fragColor = t * vColor;
+}
+)";
+
+struct UiVertex {
+  Vec2 pos;
+  Vec2 uv;
+  Color color;
+};
+
+struct Line {
+  std::size_t begin, end;  // code point range, end exclusive
+  float width;
+};
+}  // namespace
+
+struct UiPainter::Impl {
+  gl::Program program;
+  GLint uScreen = -1, uTex = -1, uMode = -1;
+  GLuint vao = 0, vbo = 0;
+  std::size_t capacity = 0;
+  gl::TextureCache textures;
+  gl::Font font;
+  std::vector<UiVertex> vertices;
+  struct Run {
+    GLuint texture;
+    int mode;
+    int first, count;
+  };
+  std::vector<Run> runs;
+  std::vector<std::uint32_t> codePoints;
+  std::vector<Line> lines;
+
+  ~Impl() {
+    if (vbo) glDeleteBuffers(1, &vbo);
+    if (vao) glDeleteVertexArrays(1, &vao);
+  }
+
+  bool Init(const std::string& fontPath) {
+    if (!program.Build("ui", kVertex, kFragment)) return false;
+    uScreen = program.Uniform("uScreen");
+    uTex = program.Uniform("uTex");
+    uMode = program.Uniform("uMode");
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    auto attrib = [](GLuint loc, GLint n, std::size_t offset) {
+      glEnableVertexAttribArray(loc);
+      glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                            reinterpret_cast<void*>(offset));
+    };
+    attrib(0, 2, offsetof(UiVertex, pos));
+    attrib(1, 2, offsetof(UiVertex, uv));
+    attrib(2, 4, offsetof(UiVertex, color));
+    glBindVertexArray(0);
+    vertices.reserve(6 * 8192);
+    runs.reserve(512);
+    codePoints.reserve(1024);
+    lines.reserve(64);
+    font.Load(fontPath);
+    return true;
+  }
+
+  void Use(GLuint texture, int mode) {
+    if (runs.empty() || runs.back().texture != texture || runs.back().mode != mode)
+      runs.push_back({texture, mode, static_cast<int>(vertices.size()), 0});
+  }
+  void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
+    vertices.push_back(a);
+    vertices.push_back(b);
+    vertices.push_back(c);
+    runs.back().count += 3;
+  }
+  // Axis-aligned quad; y grows downward, v = 0 at the top edge of the picture.
+  void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+            const Color& c) {
+    const UiVertex a{{x0, y0}, {u0, v0}, c}, b{{x1, y0}, {u1, v0}, c}, d{{x1, y1}, {u1, v1}, c},
+        e{{x0, y1}, {u0, v1}, c};
+    Triangle(a, b, d);
+    Triangle(a, d, e);
+  }
+
+  void PaintImage(const Image& image);
+  void PaintRadial(const Rect& r, const Image& image, const Color& c);
+  void PaintText(const Text& text, const InputField* caretField);
+  void Flush(int width, int height);
+};
+
+void UiPainter::Impl::PaintImage(const Image& image) {
+  const Rect r = image.ScreenRect();
+  const Color c = image.DrawColor();
+  if (c.a <= 0 || r.width <= 0 || r.height <= 0) return;
+  Use(textures.Get(image.Sprite()), 0);
+  float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (image.Filled()) {
+    const float f = image.FillAmount();
+    if (f <= 0) return;
+    switch (image.Method()) {
+      case FillMethod::Horizontal:
+        if (image.FillOrigin() == 1) {
+          x0 = x1 - r.width * f;
+          u0 = 1 - f;
+        } else {
+          x1 = x0 + r.width * f;
+          u1 = f;
+        }
+        break;
+      case FillMethod::Vertical:
+        // Screen y grows downward: filling from the bottom keeps the lower part.
+        if (image.FillOrigin() == 1) {
+          y1 = y0 + r.height * f;
+          v1 = f;
+        } else {
+          y0 = y1 - r.height * f;
+          v0 = 1 - f;
+        }
+        break;
+      case FillMethod::Radial360:
+        PaintRadial(r, image, c);
+        return;
+    }
+  }
+  Quad(x0, y0, x1, y1, u0, v0, u1, v1, c);
+}
+
+void UiPainter::Impl::PaintRadial(const Rect& r, const Image& image, const Color& c) {
+  const float f = image.FillAmount();
+  const Vec2 centre = r.Center();
+  // Origin 0 bottom, 1 right, 2 top, 3 left; angles measured on screen, y down.
+  constexpr float kPi = 3.14159265f;
+  const float startAngles[4] = {kPi / 2, 0, -kPi / 2, kPi};
+  const float start = startAngles[std::clamp(image.FillOrigin(), 0, 3)];
+  // With y pointing down, a growing angle sweeps clockwise on screen.
+  const float dir = image.FillClockwise() ? 1.0f : -1.0f;
+  const int segments = std::max(2, static_cast<int>(std::ceil(f * 48)));
+  auto point = [&](float angle) {
+    // Project the direction onto the rectangle's edge so the full fill covers it exactly.
+    const float cx = std::cos(angle), sy = std::sin(angle);
+    const float k = 1.0f / std::max(std::abs(cx), std::abs(sy));
+    const Vec2 p(centre.x + cx * k * r.width * 0.5f, centre.y + sy * k * r.height * 0.5f);
+    return UiVertex{p, {(p.x - r.x) / r.width, (p.y - r.y) / r.height}, c};
+  };
+  const UiVertex mid{centre, {0.5f, 0.5f}, c};
+  for (int i = 0; i < segments; ++i) {
+    const float a0 = start + dir * 2 * kPi * f * static_cast<float>(i) / segments;
+    const float a1 = start + dir * 2 * kPi * f * static_cast<float>(i + 1) / segments;
+    Triangle(mid, point(a0), point(a1));
+  }
+}
+
+void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) {
+  if (!font.Loaded()) return;
+  const std::string& s = text.GetText();
+  const bool caret = caretField && std::fmod(Time::UnscaledNow(), 1.0) < 0.5;
+  if (s.empty() && !caret) return;
+  const UISystem& ui = UISystem::Get();
+  const int px = static_cast<int>(std::lround(text.FontSize() * ui.Scale()));
+  if (px < 2) return;
+  const Rect r = text.ScreenRect();
+  const Color c = text.DrawColor();
+
+  codePoints.clear();
+  for (std::size_t i = 0; i < s.size();) codePoints.push_back(gl::NextCodePoint(s, i));
+
+  // Greedy word wrap; a word longer than the line breaks where it must.
+  lines.clear();
+  std::size_t begin = 0, lastSpace = SIZE_MAX;
+  float width = 0, widthAtSpace = 0;
+  for (std::size_t i = 0; i < codePoints.size(); ++i) {
+    const std::uint32_t cp = codePoints[i];
+    if (cp == '\n') {
+      lines.push_back({begin, i, width});
+      begin = i + 1;
+      width = 0;
+      lastSpace = SIZE_MAX;
+      continue;
+    }
+    const float advance = font.Get(cp, px).advance;
+    if (cp == ' ') {
+      lastSpace = i;
+      widthAtSpace = width;
+    }
+    if (text.Wrap() && width + advance > r.width && i > begin && cp != ' ') {
+      if (lastSpace != SIZE_MAX && lastSpace > begin) {
+        lines.push_back({begin, lastSpace, widthAtSpace});
+        begin = lastSpace + 1;
+        width = 0;
+        for (std::size_t k = begin; k < i; ++k) width += font.Get(codePoints[k], px).advance;
+      } else {
+        lines.push_back({begin, i, width});
+        begin = i;
+        width = 0;
+      }
+      lastSpace = SIZE_MAX;
+    }
+    width += advance;
+  }
+  lines.push_back({begin, codePoints.size(), width});
+
+  const float lineHeight = font.LineHeight(px);
+  const float total = lineHeight * static_cast<float>(lines.size());
+  const int a = static_cast<int>(text.Alignment());
+  const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+  float top = r.y;
+  if (row == 1) top = r.y + (r.height - total) * 0.5f;
+  if (row == 2) top = r.y + r.height - total;
+  const float ascent = font.Ascent(px);
+  const int caretAt = caretField ? caretField->CaretPosition() : -1;
+
+  Use(font.Texture(), 1);
+  const int generation = font.Generation();
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const Line& line = lines[l];
+    float x = r.x;
+    if (column == 1) x = r.x + (r.width - line.width) * 0.5f;
+    if (column == 2) x = r.x + r.width - line.width;
+    x = std::round(x);
+    const float baseline = std::round(top + ascent + lineHeight * static_cast<float>(l));
+    for (std::size_t i = line.begin; i <= line.end; ++i) {
+      if (caret && static_cast<int>(i) == caretAt) {
+        const float h = lineHeight * 0.9f;
+        Use(textures.Get("white"), 0);
+        Quad(x, baseline - ascent, x + std::max(2.0f, px * 0.08f), baseline - ascent + h, 0, 0, 1,
+             1, c);
+        Use(font.Texture(), 1);
+      }
+      if (i == line.end) break;
+      const gl::Glyph g = font.Get(codePoints[i], px);
+      if (font.Generation() != generation) return;  // the atlas was refilled mid-text
+      if (g.x1 > g.x0)
+        Quad(x + g.x0, baseline + g.y0, x + g.x1, baseline + g.y1, g.u0, g.v0, g.u1, g.v1, c);
+      x += g.advance;
+      if (i + 1 < line.end) x += font.Kerning(codePoints[i], codePoints[i + 1], px);
+    }
+  }
+}
+
+void UiPainter::Impl::Flush(int width, int height) {
+  if (vertices.empty()) return;
+  program.Use();
+  glUniform2f(uScreen, static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(uTex, 0);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  const std::size_t bytes = vertices.size() * sizeof(UiVertex);
+  if (bytes > capacity) {
+    capacity = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  for (const Run& run : runs) {
+    if (!run.count) continue;
+    glUniform1i(uMode, run.mode);
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+  }
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+std::unique_ptr<UiPainter> UiPainter::Create(const std::string& fontPath) {
+  auto impl = std::make_unique<Impl>();
+  if (!impl->Init(fontPath)) return nullptr;
+  return std::unique_ptr<UiPainter>(new UiPainter(std::move(impl)));
+}
+
+UiPainter::UiPainter(std::unique_ptr<Impl> value) : impl(std::move(value)) {}
+UiPainter::~UiPainter() = default;
+
+void UiPainter::Draw(int width, int height) {
+  UISystem* ui = UISystem::Find();
+  if (!ui) return;
+  impl->vertices.clear();
+  impl->runs.clear();
+  const InputField* focused = ui->FocusedField();
+  const Text* caretLabel = focused ? focused->TextComponent() : nullptr;
+  // One pointer of capture keeps the callback inside std::function's own storage.
+  struct Context {
+    Impl* self;
+    const Text* caretLabel;
+    const InputField* focused;
+  } context{impl.get(), caretLabel, focused};
+  ui->ForEachGraphic([&context](Graphic& g) {
+    if (auto* image = dynamic_cast<const Image*>(&g))
+      context.self->PaintImage(*image);
+    else if (auto* text = dynamic_cast<const Text*>(&g))
+      context.self->PaintText(*text, text == context.caretLabel ? context.focused : nullptr);
+  });
+  impl->Flush(width, height);
+}
+
+}  // namespace engine

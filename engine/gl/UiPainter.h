@@ -1,0 +1,27 @@
+#pragma once
+// Draws the UI over the scene: every graphic the UI system lists, in its draw order, in window
+// pixels. Images show their colour (times the control's state tint, which gives buttons their
+// pressed and disabled looks), their sprite and their fill; texts use the UI font from the
+// assets folder ("fonts/UI.ttf"); the focused input field shows a blinking caret.
+#include <memory>
+#include <string>
+
+#include "engine/gl/GlRenderer.h"
+
+namespace engine {
+
+class UiPainter final : public GlRenderer::Overlay {
+ public:
+  // Null when the shaders do not build. A missing font only leaves texts undrawn.
+  static std::unique_ptr<UiPainter> Create(const std::string& fontPath);
+  ~UiPainter() override;
+  void Draw(int width, int height) override;
+
+  struct Impl;
+
+ private:
+  explicit UiPainter(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl;
+};
+
+}  // namespace engine
