@@ -95,6 +95,7 @@ class UISystem final : public System {
     Ref<Selectable> control;
   };
   std::vector<Press> presses;
+  std::vector<Ref<VirtualButton>> virtualPresses;
   Ref<InputField> focused;
 };
 
