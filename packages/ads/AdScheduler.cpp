@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "packages/ads/AdViews.h"
 #include "packages/ads/Overlay.h"
 
 namespace packages::ads {
@@ -31,6 +32,12 @@ void AdScheduler::BeginFrame() {
       closed->End();
     }
   }
+  SyncAdViews();
+  RunDueTasks();
+  SyncAdViews();
+}
+
+void AdScheduler::RunDueTasks() {
   const double now = engine::Time::UnscaledNow();
   const std::int64_t frame = engine::Time::FrameCount();
   // Tasks posted while these run wait for a later frame.

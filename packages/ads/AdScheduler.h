@@ -29,6 +29,7 @@ class AdScheduler : public engine::System {
   void BeginFrame() override;
 
  private:
+  void RunDueTasks();
   struct Task {
     double due;
     std::uint64_t sequence;

@@ -64,6 +64,8 @@ TEST_F(SharedUtilsTest, ConsentOnlyWhenExactlyOne) {
 }
 
 TEST_F(SharedUtilsTest, SyncTestReadsTheProjectRecord) {
+  // The record lives beside the assets folder: keep both inside the temporary folder.
+  engine::Application::AssetsPath(assets.File("project/Assets"));
   EXPECT_FALSE(SharedUtils::GetMeta());
   EXPECT_FALSE(SharedUtils::IsSynced(SharedUtils::SyncTypes::Interstitial, "Android", true));
   const std::string path = SharedUtils::GetSavePath();

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "packages/ads/AdViews.h"
 #include "packages/ads/MobileAds.h"
 #include "packages/ads/Overlay.h"
 #include "tests/packages/ads/AdsTestSupport.h"
@@ -203,6 +209,45 @@ TEST_F(MobileAdsTest, MalformedSettingsFallBackToDefaults) {
   engine::WriteFileAtomic(assets.File("resources/AdNetworks/AdMob.json"), "{ not json");
   EXPECT_DOUBLE_EQ(MobileAds::Settings().fillRate, 1.0);
   EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MobileAdsTest, CardIsDrawnAboveTheGameAndItsCloseButtonWorks) {
+  Network("AdMob");
+  InterstitialAd ad("unit");
+  int closed = 0;
+  ad.OnAdClosed().Subscribe([&] { ++closed; });
+  ad.LoadAd({});
+  StepSeconds(1);
+  ad.Show();
+  Step();
+  auto* closeObject = engine::GameObject::Find("AdOverlay/CloseAdBtn");
+  ASSERT_NE(closeObject, nullptr);
+  auto* close = closeObject->GetComponent<engine::Button>();
+  EXPECT_FALSE(close->Interactable());
+  auto* countdown = engine::GameObject::Find("AdOverlay/AdCountdownText");
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->GetComponent<engine::Text>()->GetText(), "Close in 2 s");
+  EXPECT_EQ(countdown->GetComponentInParent<engine::Canvas>()->SortingOrder(),
+            kAdOverlaySortingOrder);
+  StepSeconds(2.1f);
+  ASSERT_TRUE(engine::UISystem::Get().ClickNamed("CloseAdBtn"));
+  Step(4);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(engine::GameObject::Find("AdOverlay"), nullptr);
+}
+
+TEST_F(MobileAdsTest, VisibleBannerIsDrawnAsAStrip) {
+  BannerView banner("banner", AdSize::Banner(), AdPosition::Bottom);
+  banner.LoadAd({});
+  StepSeconds(1);
+  EXPECT_NE(engine::GameObject::Find("AdBanners/BannerAd"), nullptr);
+  banner.Hide();
+  Step(2);
+  EXPECT_EQ(engine::GameObject::Find("AdBanners/BannerAd"), nullptr);
 }
 
 }  // namespace
