@@ -59,6 +59,8 @@ class GameplayController : public engine::Behaviour {
   engine::Ref<engine::Text> totalDistanceCoveredText;
   engine::Ref<engine::Text> playerSpeedText;
   engine::Ref<engine::Text> allowedHitsText;
+  // The end screen's count of this run's coins.
+  engine::Ref<engine::Text> runCoinsText;
   engine::Ref<engine::Image> gameplayTimerFillbar;
   engine::Ref<engine::Image> boosterLifeFillbar;
   engine::Ref<engine::Image> magnetLifeFillbar;

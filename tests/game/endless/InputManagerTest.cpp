@@ -35,7 +35,7 @@ class InputManagerTest : public testing_support::EngineTest {
 
 TEST_F(InputManagerTest, HoldingRepeatsAboutEveryTenthOfASecond) {
   Input::SetKeyHeld(Key::RightArrow, true);
-  Step(21);  // 0.35 s
+  Step(22);  // frames at 0 .. 0.35 s
   ASSERT_EQ(recorder->rights.size(), 4u);
   EXPECT_EQ(recorder->rights[0], 0);
   for (std::size_t i = 1; i < recorder->rights.size(); ++i) {

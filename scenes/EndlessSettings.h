@@ -1,0 +1,62 @@
+#pragma once
+// The endless run's tuning numbers, read from "<assets>/endless/run.json". Every value has a
+// default here; a missing file, a malformed file or a value of the wrong type or out of range
+// gives one log line naming what was replaced.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace scenes {
+
+struct EndlessSettings {
+  // Lane marker x positions from the leftmost lane.
+  std::vector<float> lanes{-7.0f, -3.5f, 0.0f, 3.5f, 7.0f};
+  int startLane = 2;
+  // Arrow keys when true, else the on-screen LEFT and RIGHT buttons.
+  bool keyboardControls = false;
+
+  float startGameplayTime = 15;
+  int allowedHits = 3;
+  float nextCheckpointDistance = 1000;
+  float checkpointTime = 10;
+  float checkpointDestroyAfter = 3;
+
+  // Player car body.
+  float startSpeed = 220;  // km/h
+  float carMass = 1200;
+  // 3.6 per second makes the body settle at currentSpeed km/h.
+  float carDrag = 3.6f;
+
+  // Road.
+  float patchLength = 200;
+  int patchCount = 4;
+  float roadWidth = 17.5f;
+
+  // Pickups.
+  float boltValue = 5;
+  float magnetValue = 6;
+  float coinRespawnAfter = 8;
+  float powerUpRespawnAfter = 20;
+  float magnetRadius = 5;
+
+  // Traffic.
+  float trafficSpawnDelay = 0.5f;
+  int trafficCarsPerModel = 6;
+  float trafficMinSpeed = 70;  // km/h, each model adds to it
+  float trafficSpeedStep = 10;
+
+  // Camera.
+  float cameraHeight = 4.5f;
+  float cameraDistance = 10;
+  float cameraTilt = 12;
+  float minFov = 60;
+  float maxFov = 75;
+};
+
+// Reads the file at path; defaults for whatever is missing or wrong.
+EndlessSettings LoadEndlessSettings(const std::string& path);
+// "<assets>/endless/run.json".
+EndlessSettings LoadEndlessSettings();
+
+}  // namespace scenes
