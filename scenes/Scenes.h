@@ -5,5 +5,7 @@ namespace scenes {
 void RegisterAll();
 
 void RegisterSplashScreen();
+// A fixed street of cars, scenery and a heads-up display for the renderer's checks.
+void RegisterRenderTest();
 
 }  // namespace scenes
