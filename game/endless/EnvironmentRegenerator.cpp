@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-int SortListByTransformZ::Compare(const engine::GameObject& a,
-                                  const engine::GameObject& b) const {
+int SortListByTransformZ::Compare(const engine::GameObject& a, const engine::GameObject& b) const {
   const float za = a.GetTransform().Position().z;
   const float zb = b.GetTransform().Position().z;
   if (za > zb) return 1;
