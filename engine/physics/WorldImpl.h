@@ -1,0 +1,191 @@
+#pragma once
+// Internal to engine/physics: the Bullet side of the physics world. Not for use elsewhere.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collision.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+class Transform;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+inline btVector3 ToBt(const Vec3& v) {
+  return {v.x, v.y, v.z};
+}
+inline Vec3 FromBt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quat& q) {
+  return {q.x, q.y, q.z, q.w};
+}
+inline Quat FromBt(const btQuaternion& q) {
+  return Quat(q.w(), q.x(), q.y(), q.z());
+}
+
+struct BodyRec;
+
+// User index of a Bullet collision object: which record its user pointer is.
+enum RecKind : int { kBodyKind = 1, kColliderKind = 2 };
+
+struct WorldImpl;
+
+struct ColliderRec {
+  WorldImpl* world = nullptr;
+  Collider* collider = nullptr;
+  std::uint32_t serial = 0;
+  // The body this collider belongs to: as a compound child when solid, followed when a trigger.
+  BodyRec* body = nullptr;
+  bool solidChild = false;
+  bool resolved = false;
+  // Standalone collision object (static colliders and triggers).
+  std::unique_ptr<btCollisionObject> object;
+  std::unique_ptr<btBoxShape> shape;
+  std::uint32_t syncedVersion = 0;
+  Vec3 syncedScale{0};
+  int layer = 0;
+  bool inWorld = false;
+};
+
+struct BodyRec {
+  WorldImpl* world = nullptr;
+  Rigidbody* rigidbody = nullptr;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<std::unique_ptr<btBoxShape>> childShapes;
+  // Compound children in order; an entry is null once its collider is gone.
+  std::vector<ColliderRec*> children;
+  // Child transform version minus body transform version at build time: a change means the
+  // child moved relative to the body.
+  std::vector<std::int64_t> childVersionOffsets;
+  bool shapeDirty = true;
+  bool inWorld = false;
+  std::uint32_t syncedVersion = 0;
+  int layer = 0;
+  Vec3 syncedScale{1};
+  // Kinematic MovePosition/MoveRotation target for the next step.
+  bool hasTarget = false;
+  btTransform target;
+  Vec3 preStepVelocity{0};
+  btVector3 preStepPosition;
+  btQuaternion preStepRotation;
+};
+
+struct Pair {
+  std::uint64_t key = 0;
+  ColliderRec* a = nullptr;
+  ColliderRec* b = nullptr;
+  bool trigger = false;
+  // Range in WorldImpl::raw, valid for the pairs of the latest scan.
+  std::uint32_t firstRaw = 0, rawCount = 0;
+};
+
+// One contact point found by the scan, oriented for pair side a (normal from b toward a).
+struct RawPoint {
+  std::uint64_t key;
+  std::uint32_t order;
+  ColliderRec* a;
+  ColliderRec* b;
+  Vec3 point;
+  Vec3 normal;
+  float separation;
+};
+
+enum class EventKind { CollisionEnter, TriggerEnter, TriggerStay, TriggerExit };
+
+struct PendingEvent {
+  EventKind kind;
+  Ref<Collider> a, b;
+  Ref<Rigidbody> bodyA, bodyB;
+  Vec3 velocityA{0}, velocityB{0};
+  std::uint32_t firstPoint = 0, pointCount = 0;
+};
+
+struct PointRecord {
+  Vec3 point, normal;
+  float separation;
+};
+
+struct WorldImpl;
+
+struct LayerFilter final : btOverlapFilterCallback {
+  WorldImpl* world = nullptr;
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+struct WorldImpl {
+  WorldImpl();
+  ~WorldImpl();
+
+  // Structure and transforms.
+  ColliderRec& AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  BodyRec& AddBody(Rigidbody& rb);
+  void RemoveBody(Rigidbody& rb);
+  void MarkStructureDirty() { structureDirty = true; }
+  void Sync();
+  void ResolveStructure();
+  void RebuildBody(BodyRec& b);
+  void RebuildStandalone(ColliderRec& c);
+  void PlaceStandalone(ColliderRec& c);
+  void ApplyBodySettings(BodyRec& b);
+  // Teleports the body when the game moved its object since the last sync.
+  void PullBody(BodyRec& b);
+  void PushBodyToObject(BodyRec& b);
+  void AddToWorld(BodyRec& b);
+  void RemoveFromWorld(BodyRec& b);
+  void AddToWorld(ColliderRec& c);
+  void RemoveFromWorld(ColliderRec& c);
+  void ReAddAll();
+
+  // Stepping and contacts.
+  void Step(float dt);
+  void ScanContacts();
+  void DiffPairs();
+  void PurgePairs(ColliderRec& c);
+  void Flush();
+  void Deliver(const PendingEvent& e);
+  void QueueEvent(EventKind kind, const Pair& p, std::uint32_t first, std::uint32_t count);
+  // Places body and object at once, keeping the velocity.
+  void Teleport(BodyRec& b, const Vec3& position, const Quat& rotation);
+
+  // Filtering.
+  bool LayersCollide(int a, int b) const { return (layerMasks[a & 31] >> (b & 31)) & 1u; }
+  bool ShouldPair(const btCollisionObject& a, const btCollisionObject& b) const;
+  ColliderRec* ColliderFor(const btCollisionObject& o, int childIndex) const;
+
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  LayerFilter filter;
+  std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+  std::vector<std::unique_ptr<ColliderRec>> colliders;  // in serial order
+  std::vector<std::unique_ptr<BodyRec>> bodies;         // in creation order
+  std::uint32_t nextSerial = 1;
+  bool structureDirty = false;
+  bool reAddAll = false;
+  bool inStep = false;
+
+  std::uint32_t layerMasks[32];
+  Vec3 gravity{0, -9.81f, 0};
+  bool queriesHitTriggers = true;
+
+  std::vector<RawPoint> raw;
+  std::vector<Pair> current, previous;
+  std::vector<PendingEvent> events;
+  std::vector<PointRecord> eventPoints;
+  bool delivering = false;
+  std::vector<ContactPoint> scratch;
+};
+
+}  // namespace engine::physics_detail
