@@ -400,7 +400,7 @@ void GlRenderer::Impl::DrawSprites(const RenderSystem& world, const Camera& cam,
   for (const MeshRenderer* r : world.Renderers()) {
     if (!r->CastShadow() || !r->Visible() || !seen(*r)) continue;
     const Mat4& model = r->GetTransform().LocalToWorld();
-    const Bounds& b = r->Mesh()->LocalBounds();
+    const MeshBounds& b = r->Mesh()->LocalBounds();
     const Vec3 centre = Vec3(model * Vec4(b.Center(), 1));
     const Vec3 size = b.Size() * r->GetTransform().LossyScale();
     // Soft, slightly larger than the footprint; it fades as the body rises off the ground.

@@ -19,7 +19,8 @@ struct Vertex {
   engine::Color color;
 };
 
-struct Bounds {
+// Box around a mesh in its own space.
+struct MeshBounds {
   Vec3 min{0};
   Vec3 max{0};
   Vec3 Center() const { return (min + max) * 0.5f; }
@@ -34,7 +35,7 @@ class Mesh {
   const std::vector<Vertex>& Vertices() const { return vertices; }
   // Counter-clockwise triangles seen from outside, in a left-handed view.
   const std::vector<std::uint32_t>& Indices() const { return indices; }
-  const Bounds& LocalBounds() const { return bounds; }
+  const MeshBounds& LocalBounds() const { return bounds; }
   // Unique for the process; renderers key their GPU copies on it.
   std::uint64_t Id() const { return id; }
 
@@ -58,7 +59,7 @@ class Mesh {
   std::string name;
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
-  Bounds bounds;
+  MeshBounds bounds;
   std::uint64_t id;
 };
 
