@@ -32,9 +32,12 @@ Rect RectTransform::ScreenRect() const {
 }
 
 Rect RectTransform::ReferenceRectOf(const GameObject& object) {
-  if (object.GetComponent<Canvas>()) return kReferenceArea;
   const GameObject* parent = object.Parent();
-  const Rect area = parent ? ReferenceRectOf(*parent) : kReferenceArea;
+  return RectWithin(object, parent ? ReferenceRectOf(*parent) : kReferenceArea);
+}
+
+Rect RectTransform::RectWithin(const GameObject& object, const Rect& area) {
+  if (object.GetComponent<Canvas>()) return kReferenceArea;
   const RectTransform* rt = object.GetComponent<RectTransform>();
   if (!rt) return area;
   const Vec2 size{area.width, area.height};

@@ -45,6 +45,8 @@ class RectTransform : public Component {
 
   // The reference rectangle of any object, with or without a RectTransform.
   static Rect ReferenceRectOf(const GameObject& object);
+  // The same, given the rectangle of the object's parent (for walks down a tree).
+  static Rect RectWithin(const GameObject& object, const Rect& parentArea);
 
  private:
   Vec2 anchorMin{0.5f, 0.5f};

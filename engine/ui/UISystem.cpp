@@ -46,13 +46,14 @@ bool CatchesPointer(const GameObject& object) {
 }
 
 // Reverse of draw order: children (last sibling first) before their parent.
-GameObject* TopMostIn(GameObject& object, bool root, Vec2 p) {
+GameObject* TopMostIn(GameObject& object, bool root, const Rect& parentArea, Vec2 p) {
   if (!object.ActiveInHierarchy()) return nullptr;
   if (!root && object.GetComponent<Canvas>()) return nullptr;
+  const Rect area = RectTransform::RectWithin(object, parentArea);
   const auto& children = object.GetTransform().Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (GameObject* hit = TopMostIn((*it)->GetGameObject(), false, p)) return hit;
-  if (CatchesPointer(object) && RectTransform::ReferenceRectOf(object).Contains(p)) return &object;
+    if (GameObject* hit = TopMostIn((*it)->GetGameObject(), false, area, p)) return hit;
+  if (area.Contains(p) && CatchesPointer(object)) return &object;
   return nullptr;
 }
 
@@ -130,7 +131,7 @@ UIHit UISystem::HitTest(Vec2 screenPos) const {
   const Vec2 p = ScreenToReference(screenPos);
   UIHit hit;
   for (auto it = canvases.rbegin(); it != canvases.rend() && !hit.target; ++it)
-    if ((*it)->IsActiveAndEnabled()) hit.target = TopMostIn((*it)->GetGameObject(), true, p);
+    if ((*it)->IsActiveAndEnabled()) hit.target = TopMostIn((*it)->GetGameObject(), true, {}, p);
   // The control is the nearest one at or above the caught object.
   for (GameObject* o = hit.target; o; o = o->Parent()) {
     for (const auto& c : o->Components()) {
