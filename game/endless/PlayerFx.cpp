@@ -1,0 +1,57 @@
+#include "game/endless/PlayerFx.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "game/endless/GameplayController.h"
+#include "game/endless/PlayerFollowCamera.h"
+
+namespace {
+
+// Long enough for a burst to die out.
+constexpr float kEffectLifetime = 3;
+
+engine::AudioSource* SoundOf(engine::ParticleSystem& fx) {
+  return fx.GetGameObject().GetComponent<engine::AudioSource>();
+}
+
+}  // namespace
+
+void PlayerFx::Start() {
+  playerCam = engine::FindObjectOfType<PlayerFollowCamera>();
+}
+
+void PlayerFx::SpawnExplosionEffect(const engine::Vec3& position) {
+  if (!trafficHitExplosionEffect) return;
+  engine::GameObject& effect =
+      engine::Instantiate(*trafficHitExplosionEffect, position, engine::Identity());
+  engine::Destroy(effect, kEffectLifetime);
+}
+
+void PlayerFx::Update() {
+  GameplayController* run = GameplayController::Instance();
+  const bool magnet = run && run->IsMagnetActive();
+  const bool booster = run && run->IsBoosterActive();
+
+  if (engine::ParticleSystem* fx = magnetActiveFx.Get()) {
+    if (magnet && !fx->IsPlaying())
+      fx->Play();
+    else if (!magnet && fx->IsPlaying())
+      fx->Stop();
+  }
+
+  engine::ParticleSystem* boost = boostActiveFx.Get();
+  PlayerFollowCamera* cam = playerCam.Get();
+  if (booster) {
+    if (boost && !boost->IsPlaying()) {
+      boost->Play();
+      if (engine::AudioSource* sound = SoundOf(*boost)) sound->Play();
+    }
+    if (cam) cam->StartCameraShakeSustained();
+  } else {
+    if (boost && boost->IsPlaying()) {
+      boost->Stop();
+      if (engine::AudioSource* sound = SoundOf(*boost)) sound->Stop();
+    }
+    if (cam) cam->StopCameraShake();
+  }
+}
