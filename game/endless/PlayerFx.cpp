@@ -4,11 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "game/endless/GameplayController.h"
 #include "game/endless/PlayerFollowCamera.h"
+#include "packages/pool/ObjectPool.h"
 
 namespace {
-
-// Long enough for a burst to die out.
-constexpr float kEffectLifetime = 3;
 
 engine::AudioSource* SoundOf(engine::ParticleSystem& fx) {
   return fx.GetGameObject().GetComponent<engine::AudioSource>();
@@ -22,9 +20,7 @@ void PlayerFx::Start() {
 
 void PlayerFx::SpawnExplosionEffect(const engine::Vec3& position) {
   if (!trafficHitExplosionEffect) return;
-  engine::GameObject& effect =
-      engine::Instantiate(*trafficHitExplosionEffect, position, engine::Identity());
-  engine::Destroy(effect, kEffectLifetime);
+  packages::pool::Spawn("Effects", trafficHitExplosionEffect, position, engine::Identity());
 }
 
 void PlayerFx::Update() {
