@@ -1,0 +1,103 @@
+#include "packages/shake/CameraShaker.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace packages::shake {
+namespace {
+
+// Runs the shakers after every LateUpdate (and before the renderer looks at the frame), and
+// takes their offsets off again when the next frame begins.
+class ShakeSystem final : public engine::System {
+ public:
+  int Order() const override { return 900; }
+  void BeginFrame() override {
+    for (auto& s : shakers)
+      if (CameraShaker* shaker = s.Get()) shaker->RestoreBase();
+  }
+  void LateFrame() override {
+    const float dt = engine::Time::DeltaTime();
+    std::erase_if(shakers, [](const auto& s) { return !s.Alive(); });
+    for (std::size_t i = 0; i < shakers.size(); ++i)
+      if (CameraShaker* shaker = shakers[i].Get()) shaker->ApplyShake(dt);
+  }
+  void Add(CameraShaker& s) { shakers.push_back(&s); }
+  void Remove(CameraShaker& s) {
+    std::erase_if(shakers, [&](const auto& r) { return r.Get() == &s || !r.Alive(); });
+  }
+
+ private:
+  std::vector<engine::Ref<CameraShaker>> shakers;
+};
+
+}  // namespace
+
+CameraShakeInstance* CameraShaker::StartShake(const ShakeParameters& parameters) {
+  shakes.push_back(std::make_unique<CameraShakeInstance>(parameters, nextSeed++));
+  return shakes.back().get();
+}
+
+CameraShakeInstance* CameraShaker::ShakeOnce(float strength, float roughness, float fadeIn,
+                                             float fadeOut, const engine::Vec3& positionInfluence,
+                                             const engine::Vec3& rotationInfluence) {
+  return StartShake({ShakeType::OneShot, strength, roughness, fadeIn, fadeOut, positionInfluence,
+                     rotationInfluence});
+}
+
+CameraShakeInstance* CameraShaker::StartSustained(float strength, float roughness, float fadeIn,
+                                                  const engine::Vec3& positionInfluence,
+                                                  const engine::Vec3& rotationInfluence) {
+  return StartShake({ShakeType::Sustained, strength, roughness, fadeIn, 0.1f, positionInfluence,
+                     rotationInfluence});
+}
+
+void CameraShaker::StopAll(float fadeOut, bool removeWhenStopped) {
+  for (auto& s : shakes) s->Stop(fadeOut, removeWhenStopped);
+}
+
+void CameraShaker::RestoreBase() {
+  if (!applied) return;
+  applied = false;
+  engine::Transform& t = GetTransform();
+  // A pose the game set since then is the new base; leave it alone.
+  if (t.LocalPosition() == writtenPosition && t.LocalRotation() == writtenRotation) {
+    t.LocalPosition(basePosition);
+    t.LocalRotation(baseRotation);
+  }
+}
+
+void CameraShaker::ApplyShake(float dt) {
+  RestoreBase();
+  positionOffset = engine::Vec3(0);
+  rotationOffset = engine::Vec3(0);
+  for (auto& s : shakes)
+    if (s->Advance(dt)) {
+      positionOffset += s->PositionOffset();
+      rotationOffset += s->RotationOffset();
+    }
+  std::erase_if(shakes, [](const auto& s) { return s->IsStopped() && s->RemoveWhenStopped(); });
+  if (positionOffset == engine::Vec3(0) && rotationOffset == engine::Vec3(0)) return;
+  engine::Transform& t = GetTransform();
+  basePosition = t.LocalPosition();
+  baseRotation = t.LocalRotation();
+  // Position offset along the object's own axes, rotation offset on top of its own.
+  t.LocalPosition(basePosition + baseRotation * positionOffset);
+  t.LocalRotation(baseRotation * engine::Euler(rotationOffset));
+  writtenPosition = t.LocalPosition();
+  writtenRotation = t.LocalRotation();
+  applied = true;
+}
+
+void CameraShaker::OnEnable() {
+  engine::Engine::Get().GetSystem<ShakeSystem>().Add(*this);
+}
+
+void CameraShaker::OnDisable() {
+  RestoreBase();
+  if (auto* system = engine::Engine::Get().FindSystem<ShakeSystem>()) system->Remove(*this);
+}
+
+}  // namespace packages::shake
