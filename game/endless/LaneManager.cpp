@@ -20,6 +20,8 @@ void LaneManager::Awake() {
 }
 
 void LaneManager::ClampCurrentLane() {
+  // Markers may still be on their way (a manager made in code gets them after it wakes).
+  if (totalLanes.empty()) return;
   const int last = std::max(0, LaneCount() - 1);
   const int clamped = std::clamp(currentLane, 0, last);
   if (clamped != currentLane) {

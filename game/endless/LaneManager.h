@@ -12,7 +12,7 @@ class LaneManager : public engine::Behaviour {
  public:
   std::vector<engine::Ref<engine::GameObject>> totalLanes;
   // Index of the target lane. A value outside the markers is clamped into range (with a
-  // warning) when the object wakes and again at start.
+  // warning) when the object wakes and again at start, whenever there are markers.
   int currentLane = 2;
 
   // The lane manager of the current scene: the first one to wake while the slot was empty.

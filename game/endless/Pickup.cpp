@@ -1,0 +1,96 @@
+#include "game/endless/Pickup.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "game/endless/GameplayController.h"
+#include "game/endless/PlayerControl.h"
+#include "packages/pool/ObjectPool.h"
+
+void Pickup::Awake() {
+  engine::GameObject& sound = engine::GameObject::Create(GetGameObject().Name() + "_audioSource");
+  sound.SetParent(nullptr);
+  auto& source = sound.AddComponent<engine::AudioSource>();
+  source.PlayOnAwake(false);
+  source.Clip(clip);
+  source.Pitch(pitch);
+  audioPlayer = &source;
+  thisParent = GetGameObject().Parent();
+  initialLocalPos = GetTransform().LocalPosition();
+}
+
+void Pickup::OnDestroy() {
+  if (audioPlayer) engine::Destroy(audioPlayer->GetGameObject());
+}
+
+void Pickup::Start() {
+  if (!attractableWithMagnet) return;
+  if (engine::GameObject* car = engine::GameObject::FindWithTag("Player"))
+    player = car->GetComponent<PlayerControl>();
+}
+
+void Pickup::Update() {
+  if (consumed || !attractableWithMagnet || isMoving || !player) return;
+  const GameplayController* run = GameplayController::Instance();
+  if (!run || !run->IsMagnetActive()) return;
+  if (engine::Distance(GetTransform().Position(), player->GetTransform().Position()) <=
+      attractableRadius)
+    StartRoutine(MoveTowardsPlayer());
+}
+
+engine::Routine Pickup::MoveTowardsPlayer() {
+  isMoving = true;
+  GetGameObject().SetParent(nullptr, true);
+  float speedFactor = 0.01f;
+  while (isMoving && player &&
+         engine::Distance(GetTransform().Position(), player->GetTransform().Position()) > 0.1f) {
+    const engine::Vec3 target = player->GetTransform().Position();
+    if (GetTransform().Position().z < target.z) speedFactor *= 10;
+    const float t = engine::Time::DeltaTime() * player->currentSpeed * 3.6f * speedFactor;
+    GetTransform().Position(engine::Lerp(GetTransform().Position(), target, t));
+    co_await engine::NextFrame();
+  }
+}
+
+void Pickup::OnTriggerEnter(engine::Collider& other) {
+  if (!other.GetGameObject().Root().CompareTag("Player")) return;
+  consumed = true;
+  if (attractableWithMagnet) {
+    isMoving = false;
+    StopAllRoutines();
+  }
+  if (GameplayController* run = GameplayController::Instance()) {
+    switch (pickupType) {
+      case PickupType::COIN:
+        run->UpdateCoins();
+        break;
+      case PickupType::BOLT:
+        run->boltsCollected += 1;
+        if (run->boltsCollected == 3) {
+          run->AddBoosterLifeTime(pickupValue);
+          run->boltsCollected = 0;
+        }
+        break;
+      case PickupType::MAGNET:
+        run->AddMagnetLifeTime(pickupValue);
+        break;
+    }
+  }
+  if (pickupEffect)
+    packages::pool::PoolManager::Pools("Effects").Spawn(
+        pickupEffect, GetTransform().Position() + effectSpawnOffset, engine::Identity());
+  if (destroyUponUse) {
+    GetGameObject().SetActive(false);
+    if (respawn) Invoke("Respawn", respawnAfter, [this] { Respawn(); });
+  }
+  if (audioPlayer) audioPlayer->Play();
+}
+
+void Pickup::Respawn() {
+  consumed = false;
+  isMoving = false;
+  GetGameObject().SetActive(true);
+  GetGameObject().SetParent(thisParent.Get(), false);
+  GetTransform().LocalPosition(initialLocalPos);
+  StopAllRoutines();
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/endless/EndlessFixture.h"
+
+using namespace engine;
+using endless_testing::EndlessTest;
+
+namespace {
+
+class CheckPointTest : public EndlessTest {
+ protected:
+  CheckPoint* Gate() {
+    GameObject* o = GameObject::Find("CheckPoint");
+    return o ? o->GetComponent<CheckPoint>() : nullptr;
+  }
+};
+
+TEST_F(CheckPointTest, PassingAddsTimePlacesTheNextGateAndRemovesThisOne) {
+  StartRun();
+  CheckPoint* first = Gate();
+  ASSERT_NE(first, nullptr);
+  Ref<GameObject> firstObject(&first->GetGameObject());
+  run->gameplayTimeInSeconds = 4.2f;
+  first->OnTriggerEnter(*car->GetComponent<Collider>());
+  EXPECT_FLOAT_EQ(run->gameplayTimeInSeconds, 14.2f);
+  EXPECT_FLOAT_EQ(run->totalGameplayTime, 14.2f);
+  EXPECT_EQ(log.Count("Trigger"), 1);
+  EXPECT_EQ(run->lastCheckpontPositionZ, 2000);
+  EXPECT_EQ(run->CheckpointsPassed(), 1);
+  StepSeconds(2.9f);
+  EXPECT_TRUE(firstObject);
+  StepSeconds(0.2f);
+  EXPECT_FALSE(firstObject);
+  ASSERT_NE(Gate(), nullptr);
+  EXPECT_EQ(Gate()->GetTransform().Position().z, 2000);
+}
+
+TEST_F(CheckPointTest, SeveralCollidersOfTheCarCountOnce) {
+  StartRun();
+  GameObject& bumper = GameObject::Create("Bumper", run->player.Get());
+  auto& extra = bumper.AddComponent<BoxCollider>();
+  CheckPoint* gate = Gate();
+  run->gameplayTimeInSeconds = 5;
+  gate->OnTriggerEnter(*car->GetComponent<Collider>());
+  gate->OnTriggerEnter(extra);
+  gate->OnTriggerEnter(*car->GetComponent<Collider>());
+  EXPECT_FLOAT_EQ(run->gameplayTimeInSeconds, 15);
+  EXPECT_EQ(run->lastCheckpontPositionZ, 2000);
+  EXPECT_EQ(run->CheckpointsPassed(), 1);
+}
+
+TEST_F(CheckPointTest, DrivingThroughTheGateCounts) {
+  StartRun();
+  run->player->GetComponent<Rigidbody>()->Position(Vec3(0, 0, 990));
+  car->currentSpeed = 100;
+  run->gameplayTimeInSeconds = 5;
+  StepSeconds(1.5f);
+  EXPECT_EQ(run->CheckpointsPassed(), 1);
+  EXPECT_GT(run->gameplayTimeInSeconds, 13);
+}
+
+TEST_F(CheckPointTest, OthersDoNotOpenTheGate) {
+  StartRun();
+  GameObject& traffic = GameObject::Create("TrafficCar");
+  traffic.Tag("Traffic");
+  Gate()->OnTriggerEnter(traffic.AddComponent<BoxCollider>());
+  EXPECT_EQ(run->CheckpointsPassed(), 0);
+  EXPECT_EQ(run->lastCheckpontPositionZ, 1000);
+}
+
+}  // namespace
