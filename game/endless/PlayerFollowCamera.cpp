@@ -3,17 +3,23 @@
 #include "engine/core/Time.h"
 #include "game/endless/GameplayController.h"
 
-CameraShakeParameters PlayerFollowCamera::HitShake() {
-  return {false, 1.0f, 50, 0.1f, 0.1f, engine::Vec3(1, 1, 1), engine::Vec3(10, 10, 10)};
+using packages::shake::ShakeParameters;
+using packages::shake::ShakeType;
+
+ShakeParameters PlayerFollowCamera::HitShake() {
+  return {ShakeType::OneShot,      1.0f, 50, 0.1f, 0.1f, engine::Vec3(1, 1, 1),
+          engine::Vec3(10, 10, 10)};
 }
 
-CameraShakeParameters PlayerFollowCamera::BoosterShake() {
-  return {true, 0.1f, 20, 0.1f, 0.1f, engine::Vec3(1, 1, 1), engine::Vec3(0.3f, 0.3f, 0)};
+ShakeParameters PlayerFollowCamera::BoosterShake() {
+  return {ShakeType::Sustained,       0.1f, 20, 0.1f, 0.1f, engine::Vec3(1, 1, 1),
+          engine::Vec3(0.3f, 0.3f, 0)};
 }
 
 void PlayerFollowCamera::Awake() {
   defaultPosX = GetTransform().Position().x;
   _camera = GetComponent<engine::Camera>();
+  _shaker = GetComponent<packages::shake::CameraShaker>();
 }
 
 void PlayerFollowCamera::Start() {
@@ -36,32 +42,32 @@ void PlayerFollowCamera::LateUpdate() {
         engine::Lerp(camera->FieldOfView(), currentFov, engine::Time::DeltaTime() * 0.5f));
 }
 
-namespace {
-std::shared_ptr<CameraShakeInstance> StartShake(
-    std::vector<std::shared_ptr<CameraShakeInstance>>& shaker, const CameraShakeParameters& p,
-    float fadeIn) {
-  auto shake = std::make_shared<CameraShakeInstance>();
-  shake->parameters = p;
-  shake->fadeIn = fadeIn;
-  shaker.push_back(shake);
-  return shake;
+packages::shake::CameraShakeInstance* PlayerFollowCamera::RunningShake() const {
+  const packages::shake::CameraShaker* shaker = _shaker.Get();
+  if (!shaker || !_shakerInstance) return nullptr;
+  for (const auto& shake : shaker->Shakes())
+    if (shake.get() == _shakerInstance) return _shakerInstance;
+  return nullptr;
 }
-}  // namespace
 
 void PlayerFollowCamera::ShakeOneTime() {
-  _shakerInstance = StartShake(_shaker, HitShake(), 0);
+  packages::shake::CameraShaker* shaker = _shaker.Get();
+  if (!shaker) return;
+  _shakerInstance = shaker->StartShake(HitShake());
+  _shakerInstance->Start(0);
 }
 
 void PlayerFollowCamera::StartCameraShakeSustained() {
   if (shakeInProcess) return;
-  _shakerInstance = StartShake(_shaker, BoosterShake(), 0.5f);
+  packages::shake::CameraShaker* shaker = _shaker.Get();
+  if (!shaker) return;
+  _shakerInstance = shaker->StartShake(BoosterShake());
+  _shakerInstance->Start(0.5f);
   shakeInProcess = true;
 }
 
 void PlayerFollowCamera::StopCameraShake() {
   if (!_shakerInstance) return;
   shakeInProcess = false;
-  _shakerInstance->stopped = true;
-  _shakerInstance->fadeOut = 0.5f;
-  _shakerInstance->removeWhenStopped = false;
+  if (packages::shake::CameraShakeInstance* shake = RunningShake()) shake->Stop(0.5f, false);
 }
