@@ -82,8 +82,8 @@ ColliderRec* WorldImpl::ColliderFor(const btCollisionObject& o, int childIndex) 
 }
 
 void WorldImpl::ScanContacts() {
-  raw.clear();
-  std::uint32_t order = 0;
+  runs.clear();
+  rawPoints.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -91,43 +91,53 @@ void WorldImpl::ScanContacts() {
     if (n == 0) continue;
     const btCollisionObject& o0 = *m->getBody0();
     const btCollisionObject& o1 = *m->getBody1();
+    const std::size_t manifoldRuns = runs.size();
     for (int j = 0; j < n; ++j) {
       const btManifoldPoint& p = m->getContactPoint(j);
       if (p.getDistance() > kTouchDistance) continue;
       ColliderRec* c0 = ColliderFor(o0, p.m_index0);
       ColliderRec* c1 = ColliderFor(o1, p.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
-      if (!LayersCollide(c0->collider->GetGameObject().Layer(),
-                         c1->collider->GetGameObject().Layer()))
-        continue;
-      const bool trigger = c0->collider->IsTrigger() || c1->collider->IsTrigger();
-      if (!trigger && !OnDynamicBody(*c0) && !OnDynamicBody(*c1)) continue;
-      // Bullet's normal on B points from body 1 toward body 0.
-      const Vec3 normal = FromBt(p.m_normalWorldOnB);
-      const Vec3 point = (FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f;
       const bool c0First = c0->serial < c1->serial;
       ColliderRec* a = c0First ? c0 : c1;
       ColliderRec* b = c0First ? c1 : c0;
-      raw.push_back(
-          {PairKey(*a, *b), order++, a, b, point, c0First ? normal : -normal, p.getDistance()});
+      const std::uint64_t key = PairKey(*a, *b);
+      RawRun* run = runs.size() > manifoldRuns && runs.back().key == key ? &runs.back() : nullptr;
+      if (!run) {
+        if (!LayersCollide(c0->collider->GetGameObject().Layer(),
+                           c1->collider->GetGameObject().Layer()))
+          continue;
+        const bool trigger = c0->collider->IsTrigger() || c1->collider->IsTrigger();
+        if (!trigger && !OnDynamicBody(*c0) && !OnDynamicBody(*c1)) continue;
+        runs.push_back({key, static_cast<std::uint32_t>(runs.size()), a, b,
+                        static_cast<std::uint32_t>(rawPoints.size()), 0});
+        run = &runs.back();
+      } else if (a->collider->IsTrigger() || b->collider->IsTrigger()) {
+        continue;  // a trigger needs no points
+      }
+      // Bullet's normal on B points from body 1 toward body 0.
+      const Vec3 normal = FromBt(p.m_normalWorldOnB);
+      const Vec3 point = (FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f;
+      rawPoints.push_back({point, c0First ? normal : -normal, p.getDistance()});
+      run->pointCount++;
     }
   }
-  std::sort(raw.begin(), raw.end(), [](const RawPoint& x, const RawPoint& y) {
+  std::sort(runs.begin(), runs.end(), [](const RawRun& x, const RawRun& y) {
     return x.key != y.key ? x.key < y.key : x.order < y.order;
   });
   current.clear();
-  for (std::uint32_t i = 0; i < raw.size(); ++i) {
-    if (!current.empty() && current.back().key == raw[i].key) {
-      current.back().rawCount++;
+  for (std::uint32_t i = 0; i < runs.size(); ++i) {
+    if (!current.empty() && current.back().key == runs[i].key) {
+      current.back().runCount++;
       continue;
     }
     Pair p;
-    p.key = raw[i].key;
-    p.a = raw[i].a;
-    p.b = raw[i].b;
+    p.key = runs[i].key;
+    p.a = runs[i].a;
+    p.b = runs[i].b;
     p.trigger = p.a->collider->IsTrigger() || p.b->collider->IsTrigger();
-    p.firstRaw = i;
-    p.rawCount = 1;
+    p.firstRun = i;
+    p.runCount = 1;
     current.push_back(p);
   }
 }
@@ -158,11 +168,13 @@ void WorldImpl::DiffPairs() {
       return;
     }
     const auto first = static_cast<std::uint32_t>(eventPoints.size());
-    for (std::uint32_t k = 0; k < p.rawCount; ++k) {
-      const RawPoint& r = raw[p.firstRaw + k];
-      eventPoints.push_back({r.point, r.normal, r.separation});
+    for (std::uint32_t k = 0; k < p.runCount; ++k) {
+      const RawRun& run = runs[p.firstRun + k];
+      eventPoints.insert(eventPoints.end(), rawPoints.begin() + run.firstPoint,
+                         rawPoints.begin() + run.firstPoint + run.pointCount);
     }
-    QueueEvent(EventKind::CollisionEnter, p, first, p.rawCount);
+    QueueEvent(EventKind::CollisionEnter, p, first,
+               static_cast<std::uint32_t>(eventPoints.size()) - first);
   };
   auto leave = [&](const Pair& p) {
     if (p.trigger) QueueEvent(EventKind::TriggerExit, p, 0, 0);

@@ -58,7 +58,8 @@ WorldImpl::WorldImpl() {
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
   std::fill(std::begin(layerMasks), std::end(layerMasks), 0xffffffffu);
-  raw.reserve(256);
+  runs.reserve(128);
+  rawPoints.reserve(512);
   current.reserve(128);
   previous.reserve(128);
   events.reserve(64);

@@ -84,19 +84,18 @@ struct Pair {
   ColliderRec* a = nullptr;
   ColliderRec* b = nullptr;
   bool trigger = false;
-  // Range in WorldImpl::raw, valid for the pairs of the latest scan.
-  std::uint32_t firstRaw = 0, rawCount = 0;
+  // Range in WorldImpl::runs, valid for the pairs of the latest scan.
+  std::uint32_t firstRun = 0, runCount = 0;
 };
 
-// One contact point found by the scan, oriented for pair side a (normal from b toward a).
-struct RawPoint {
+// A run of contact points of one collider pair within one manifold, oriented for pair side a
+// (normals from b toward a). Points live in WorldImpl::rawPoints.
+struct RawRun {
   std::uint64_t key;
   std::uint32_t order;
   ColliderRec* a;
   ColliderRec* b;
-  Vec3 point;
-  Vec3 normal;
-  float separation;
+  std::uint32_t firstPoint, pointCount;
 };
 
 enum class EventKind { CollisionEnter, TriggerEnter, TriggerStay, TriggerExit };
@@ -180,7 +179,8 @@ struct WorldImpl {
   Vec3 gravity{0, -9.81f, 0};
   bool queriesHitTriggers = true;
 
-  std::vector<RawPoint> raw;
+  std::vector<RawRun> runs;
+  std::vector<PointRecord> rawPoints;
   std::vector<Pair> current, previous;
   std::vector<PendingEvent> events;
   std::vector<PointRecord> eventPoints;
