@@ -133,4 +133,31 @@ TEST_F(TriggerTest, TriggerOnABodyMovesWithItAndIgnoresItsOwnBody) {
   EXPECT_EQ(onCar.enters, 1);
 }
 
+TEST_F(TriggerTest, BodyColliderTurnedTriggerPassesThroughAndComesBackSolid) {
+  // A blown-away traffic car: its body box becomes a trigger, later solid again.
+  Physics::Gravity(Vec3(0, -9.81f, 0));
+  Box("Road", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+  GameObject& car = GameObject::Create("Car");
+  car.GetTransform().Position(Vec3(0, 0.75f, 0));
+  Rigidbody& rb = Body(car);
+  GameObject& shell = Box("Shell", Vec3(0, 0.75f, 0), Vec3(2, 1.5f, 4), &car);
+  auto& onCar = car.AddComponent<Recorder>();
+  Steps(20);
+  ASSERT_EQ(onCar.contacts.size(), 1u);
+
+  ColliderOf(shell).IsTrigger(true);
+  Steps(60);
+  EXPECT_LT(car.GetTransform().Position().y, -2.0f);
+  EXPECT_EQ(onCar.enters, 1);
+  EXPECT_EQ(onCar.exits, 1);
+  EXPECT_EQ(onCar.lastOther, "Road");
+
+  ColliderOf(shell).IsTrigger(false);
+  rb.Position(Vec3(0, 2, 0));
+  rb.Velocity(Vec3(0));
+  Steps(60);
+  EXPECT_NEAR(car.GetTransform().Position().y, 0.75f, 0.02f);
+  EXPECT_EQ(onCar.contacts.size(), 2u);
+}
+
 }  // namespace
