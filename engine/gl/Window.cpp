@@ -39,6 +39,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   };
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return fail(std::string("no display could be opened (") + SDL_GetError() + ")");
+  // SDL falls back to its invisible drivers when there is no display; a window nobody can see
+  // is only wanted when asked for by name (SDL_VIDEODRIVER=offscreen renders without X).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") &&
+      !(asked && *asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return fail("no display could be opened");
+  }
   // A missing controller subsystem only loses the gamepad.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     Debug::LogWarning(std::string("gamepads unavailable: ") + SDL_GetError());

@@ -1,0 +1,190 @@
+// Draws small scenes with the real OpenGL renderer into an SDL window (the offscreen driver
+// through EGL and Mesa when no display is asked for) and reads the pixels back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/gl/GlRenderer.h"
+#include "engine/gl/UiPainter.h"
+#include "engine/gl/Window.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr int kWidth = 320, kHeight = 180;
+
+struct Pixel {
+  int r, g, b;
+};
+
+class GlRendererTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.vsync = false;
+    options.resizable = false;
+    std::string error;
+    window = engine::Window::Open(options, &error);
+    if (!window) GTEST_SKIP() << "no GL window: " << error;
+    auto renderer = engine::GlRenderer::Create(window->IsEs());
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetOverlay(
+        engine::UiPainter::Create(engine::Application::AssetsPath() + "/fonts/UI.ttf"));
+    engine::RenderSystem::Get().SetBackend(std::move(renderer));
+    engine::RenderSystem::Get().ScreenSize(window->Width(), window->Height());
+    engine::UISystem::Get().ScreenSize(window->Width(), window->Height());
+  }
+  ~GlRendererTest() override {
+    // GL objects go while their context is still current.
+    if (engine::RenderSystem* s = engine::RenderSystem::Find()) s->SetBackend(nullptr);
+  }
+
+  engine::Camera& MakeCamera(const Color& background) {
+    GameObject& obj = GameObject::Create("Camera");
+    obj.Tag("MainCamera");
+    obj.GetTransform().Position({0, 1, -6});
+    auto& cam = obj.AddComponent<engine::Camera>();
+    cam.BackgroundColor(background);
+    return cam;
+  }
+  void MakeBox(const Vec3& at, const Color& color) {
+    GameObject& obj = GameObject::Create("Box");
+    obj.GetTransform().Position(at);
+    auto material = engine::Material::Create(color);
+    material->Unlit(true);
+    obj.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), material);
+  }
+  Pixel At(int x, int y) {
+    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * window->Width() + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+  void Render() {
+    Step();
+    pixels = window->ReadPixels();
+  }
+  double Variance(int x0, int y0, int x1, int y1) {
+    double sum = 0, sq = 0;
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const Pixel p = At(x, y);
+        const double v = (p.r + p.g + p.b) / 3.0;
+        sum += v;
+        sq += v * v;
+        ++n;
+      }
+    return sq / n - (sum / n) * (sum / n);
+  }
+
+  std::unique_ptr<engine::Window> window;
+  std::vector<std::uint8_t> pixels;
+};
+
+TEST_F(GlRendererTest, NegativeXIsOnTheLeftOfTheScreen) {
+  MakeCamera({0, 0, 0, 1});
+  MakeBox({-2, 1, 0}, {1, 0, 0, 1});
+  MakeBox({2, 1, 0}, {0, 0, 1, 1});
+  Render();
+  const int y = kHeight / 2;
+  const Pixel left = At(kWidth / 2 - 60, y), right = At(kWidth / 2 + 60, y);
+  EXPECT_GT(left.r, 200);
+  EXPECT_LT(left.b, 50);
+  EXPECT_GT(right.b, 200);
+  EXPECT_LT(right.r, 50);
+  EXPECT_EQ(At(5, 5).r + At(5, 5).g + At(5, 5).b, 0);  // background
+}
+
+TEST_F(GlRendererTest, DistantSurfacesTakeTheFogColour) {
+  MakeCamera({0, 0, 0, 1});
+  MakeBox({0, 1, 0}, {1, 1, 1, 1});
+  engine::RenderSettings::Fog(true);
+  engine::RenderSettings::FogColor({0, 1, 0, 1});
+  engine::RenderSettings::FogStartDistance(1);
+  engine::RenderSettings::FogEndDistance(3);  // the box is 6 m away: fully fogged
+  Render();
+  const Pixel centre = At(kWidth / 2, kHeight / 2);
+  EXPECT_LT(centre.r, 10);
+  EXPECT_GT(centre.g, 245);
+}
+
+TEST_F(GlRendererTest, TheViewportLimitsWhatACameraClears) {
+  auto& cam = MakeCamera({1, 1, 1, 1});
+  cam.Rect({0.5f, 0, 0.5f, 1});
+  Render();
+  EXPECT_EQ(At(10, kHeight / 2).r, 0);             // left half: untouched, cleared black
+  EXPECT_EQ(At(kWidth - 10, kHeight / 2).r, 255);  // right half: the camera's background
+}
+
+TEST_F(GlRendererTest, LampsThatLightNothingShowAsGlowsThatFollowIntensity) {
+  MakeCamera({0, 0, 0, 1});
+  GameObject& lamp = GameObject::Create("Lamp");
+  lamp.GetTransform().Position({0, 1, 0});
+  auto& light = lamp.AddComponent<engine::Light>();
+  light.CullingMask(0);
+  light.Color({1, 0.5f, 0, 1});
+  light.GlowSize(1);
+  light.Intensity(1);
+  Render();
+  const int bright = At(kWidth / 2, kHeight / 2).r;
+  EXPECT_GT(bright, 150);
+  light.Intensity(0.3f);
+  Render();
+  EXPECT_LT(At(kWidth / 2, kHeight / 2).r, bright);
+  light.Intensity(0);
+  Render();
+  EXPECT_EQ(At(kWidth / 2, kHeight / 2).r, 0);
+}
+
+TEST_F(GlRendererTest, UiTextsAndFilledImagesAreDrawnOverTheScene) {
+  MakeCamera({0, 0, 0, 1});
+  GameObject& canvas = GameObject::Create("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  GameObject& label = GameObject::Create("Label", &canvas);
+  label.AddComponent<engine::RectTransform>().Place({0.25f, 0.5f}, {0, 0}, {900, 300});
+  label.AddComponent<engine::Text>("Laneshift").FontSize(160);
+  GameObject& bar = GameObject::Create("Bar", &canvas);
+  bar.AddComponent<engine::RectTransform>().Place({0.75f, 0.5f}, {0, 0}, {800, 400});
+  auto& fill = bar.AddComponent<engine::Image>();
+  fill.Filled(true);
+  fill.FillAmount(0.5f);  // from the left
+  Render();
+  // The text's half of the picture has strokes; the bar's left half is white, its right half
+  // empty.
+  EXPECT_GT(Variance(10, 60, kWidth / 2 - 10, 120), 1000);
+  EXPECT_EQ(At(kWidth * 3 / 4 - 20, kHeight / 2).r, 255);
+  EXPECT_EQ(At(kWidth * 3 / 4 + 20, kHeight / 2).r, 0);
+}
+
+TEST(GlShaderDialectTest, BothShadingLanguageVersionsBuild) {
+  testing_support::TempFolder data;
+  engine::Engine engine;
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::string error;
+  auto window = engine::Window::Open({}, &error);
+  if (!window) GTEST_SKIP() << "no GL window: " << error;
+  // Mesa's desktop contexts also take "#version 300 es" shaders, so both dialects compile here.
+  EXPECT_NE(engine::GlRenderer::Create(false), nullptr);
+  EXPECT_NE(engine::GlRenderer::Create(true), nullptr);
+  EXPECT_NE(engine::UiPainter::Create(""), nullptr);  // no font: texts are skipped, no failure
+}
+
+}  // namespace
