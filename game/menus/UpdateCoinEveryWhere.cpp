@@ -1,0 +1,30 @@
+#include "game/menus/UpdateCoinEveryWhere.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveData.h"
+
+void UpdateCoinEveryWhere::Start() {
+  engine::Ref<UpdateCoinEveryWhere> self = this;
+  purchasedToken = GameManager::Instance()->OnItemPurchased.Subscribe([self] {
+    if (self) self->UpdateCoins();
+  });
+  subscribed = true;
+  if (SaveData::Instance()) UpdateCoins();
+}
+
+void UpdateCoinEveryWhere::OnDestroy() {
+  // The event outlives every scene; a list of an unloaded scene must not stay on it.
+  if (subscribed) GameManager::Instance()->OnItemPurchased.Unsubscribe(purchasedToken);
+  subscribed = false;
+}
+
+void UpdateCoinEveryWhere::UpdateCoins() {
+  const SaveData* save = SaveData::Instance();
+  if (!save) return;
+  const std::string text = std::to_string(save->Coins);
+  for (const auto& coin : Coins)
+    if (engine::Text* t = coin.Get()) t->SetText(text);
+}
