@@ -57,7 +57,8 @@ void BM_RenderTestFrame(benchmark::State& state) {
     window->SwapBuffers();
   }
 }
-BENCHMARK(BM_RenderTestFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// A fixed iteration count: every repetition opens its own window and runs the same frames.
+BENCHMARK(BM_RenderTestFrame)->Unit(benchmark::kMillisecond)->Iterations(120)->Repetitions(5);
 
 }  // namespace
 
