@@ -1,0 +1,38 @@
+#include "game/menus/MVL_AdManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/menus/MVL_InAppController.h"
+#include "game/monetization/AdManager.h"
+
+namespace {
+
+engine::Ref<MVL_AdManager>& Slot() {
+  static engine::Ref<MVL_AdManager> instance;
+  return instance;
+}
+
+}  // namespace
+
+MVL_AdManager* MVL_AdManager::Instance() {
+  return Slot().Get();
+}
+
+void MVL_AdManager::Awake() {
+  if (Slot().Get()) return;
+  Slot() = this;
+  engine::DontDestroyOnLoad(GetGameObject());
+}
+
+void MVL_AdManager::RequestVideoAdForUnlockingItem() {
+  OnVideoAdForUnlockingItemHasBeenCompleted();
+}
+
+void MVL_AdManager::OnVideoAdForUnlockingItemHasBeenCompleted() {
+  engine::Debug::Log("Completed Ad");
+}
+
+void MVL_AdManager::OnVideoAdForUnlockingItemNotBeenLoaded() {
+  if (MVL_InAppController* controller = MVL_InAppController::Instance())
+    controller->ShowAlertMessage(Moravel::Monetization::AdManager::NoVideoMessage);
+}

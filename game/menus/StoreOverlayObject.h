@@ -1,0 +1,34 @@
+#pragma once
+// Builds the store overlay: "StorePanel" (hidden until shown) holding MVL_Store and Store, one
+// store button per entry and "CloseStoreBtn", which hides the panel. Each button carries the
+// store's purchase button for its product; its completed report runs the entry's operation
+// (the "everything" bundle is saved right after, so a bought bundle is never only in memory),
+// a failed report changes nothing. Buttons are named after their operation ("RemoveAds",
+// "UnlockAllPlayers", "UnlockAllLevels", "UnlockEverything", "BuyCoins<amount>") with the
+// product's title and price as labels.
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+enum class StoreOperation {
+  BuyCoins,
+  RemoveAds,
+  UnlockAllPlayers,
+  UnlockAllLevels,
+  UnlockEverything
+};
+
+struct StoreEntry {
+  std::string productId;
+  StoreOperation operation = StoreOperation::BuyCoins;
+  int amount = 0;  // coins granted by a BuyCoins entry
+};
+
+// The object's name for an entry's button.
+std::string StoreButtonName(const StoreEntry& entry);
+
+engine::GameObject& CreateStoreOverlay(engine::GameObject& parent,
+                                       const std::vector<StoreEntry>& entries);
