@@ -24,7 +24,8 @@ class Material {
   void Color(const engine::Color& value) { color = value; }
   const std::string& MainTexture() const { return texture; }
   void MainTexture(std::string name) { texture = std::move(name); }
-  // Added to the uv before the scale is applied; whole numbers leave a repeating texture as is.
+  // Texture coordinates are uv × scale + offset; whole-number offsets leave a tiling texture as
+  // is, so scrolling by a steadily growing offset never jumps.
   const Vec2& MainTextureOffset() const { return offset; }
   void MainTextureOffset(const Vec2& value) { offset = value; }
   const Vec2& MainTextureScale() const { return scale; }
