@@ -11,6 +11,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/MVDataBase.h"
 #include "game/core/SaveData.h"
+#include "game/endless/Autopilot.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -19,6 +20,7 @@ bool Prepare(const Options& options) {
   if (!options.dataDir.empty()) engine::Application::PersistentDataPath(options.dataDir);
   if (!options.assetsDir.empty()) engine::Application::AssetsPath(options.assetsDir);
   engine::Random::Seed(options.seed.value_or(20261223));
+  Autopilot::Enabled(options.autopilot);
   scenes::RegisterAll();
   engine::Report::AddSection("save", []() -> nlohmann::ordered_json {
     const SaveData* record = SaveData::Instance();

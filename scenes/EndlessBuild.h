@@ -7,13 +7,9 @@
 #include "scenes/CarCatalogue.h"
 #include "scenes/EndlessSettings.h"
 
-class EnvironmentRegenerator;
 class GameplayController;
 
 namespace scenes::endless {
-
-// Layer of the traffic cars' bodies (the autopilot looks for it).
-inline constexpr int kTrafficLayer = 8;
 
 // The heads-up display, the pause, end and loading screens and the on-screen LEFT and RIGHT
 // buttons; stores the UI references in the run controller and wires its buttons.
@@ -25,15 +21,11 @@ std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<CarEntry>& c
 // The time gate spanning the road.
 engine::PrefabRef CheckpointTemplate(const EndlessSettings& settings);
 
-// The ring of road patches with scenery, end triggers and fog changers; the returned
-// regenerator lists the patches.
-EnvironmentRegenerator& BuildRoad(const EndlessSettings& settings);
-// Coins in lines and arcs, bolts and magnets inside every patch.
-void AddPickups(EnvironmentRegenerator& road, const EndlessSettings& settings);
-// The traffic pool with its car models.
-void BuildTraffic(const EndlessSettings& settings,
-                  const std::vector<engine::Ref<engine::GameObject>>& lanes);
-// Main camera with the chase behaviour and shaker, and the lights.
+// Coins in lines and arcs, bolts and magnets inside one road patch (local z from 0 to the
+// patch length, world x), from a seed so every patch gets its own layout.
+void AddPickups(engine::GameObject& patch, int patchIndex, float patchLength,
+                const EndlessSettings& settings);
+// Main camera with the chase behaviour and shaker, and the sun.
 void BuildCameraAndLights(const EndlessSettings& settings);
 
 // A box mesh object with a plain colour, as a child of parent.

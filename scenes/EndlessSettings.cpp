@@ -88,17 +88,11 @@ EndlessSettings LoadEndlessSettings(const std::string& path) {
   r.Read("carMass", s.carMass, 1.0f, 100000.0f);
   r.Read("carDrag", s.carDrag, 0.0f, 40.0f);
   r.Read("patchLength", s.patchLength, 20.0f, 2000.0f);
-  r.Read("patchCount", s.patchCount, 2, 20);
-  r.Read("roadWidth", s.roadWidth, 4.0f, 100.0f);
   r.Read("boltValue", s.boltValue, 0.0f, 120.0f);
   r.Read("magnetValue", s.magnetValue, 0.0f, 120.0f);
   r.Read("coinRespawnAfter", s.coinRespawnAfter, 0.0f, 600.0f);
   r.Read("powerUpRespawnAfter", s.powerUpRespawnAfter, 0.0f, 600.0f);
   r.Read("magnetRadius", s.magnetRadius, 0.0f, 100.0f);
-  r.Read("trafficSpawnDelay", s.trafficSpawnDelay, 0.0f, 60.0f);
-  r.Read("trafficCarsPerModel", s.trafficCarsPerModel, 0, 50);
-  r.Read("trafficMinSpeed", s.trafficMinSpeed, 0.0f, 400.0f);
-  r.Read("trafficSpeedStep", s.trafficSpeedStep, 0.0f, 200.0f);
   r.Read("cameraHeight", s.cameraHeight, 0.0f, 100.0f);
   r.Read("cameraDistance", s.cameraDistance, 0.0f, 100.0f);
   r.Read("cameraTilt", s.cameraTilt, -89.0f, 89.0f);

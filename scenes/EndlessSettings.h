@@ -23,15 +23,13 @@ struct EndlessSettings {
   float checkpointDestroyAfter = 3;
 
   // Player car body.
-  float startSpeed = 220;  // km/h
+  float startSpeed = 270;  // km/h
   float carMass = 1200;
   // 3.6 per second makes the body settle at currentSpeed km/h.
   float carDrag = 3.6f;
 
   // Road.
-  float patchLength = 200;
-  int patchCount = 4;
-  float roadWidth = 17.5f;
+  float patchLength = 100;
 
   // Pickups.
   float boltValue = 5;
@@ -39,12 +37,6 @@ struct EndlessSettings {
   float coinRespawnAfter = 8;
   float powerUpRespawnAfter = 20;
   float magnetRadius = 5;
-
-  // Traffic.
-  float trafficSpawnDelay = 0.5f;
-  int trafficCarsPerModel = 6;
-  float trafficMinSpeed = 70;  // km/h, each model adds to it
-  float trafficSpeedStep = 10;
 
   // Camera.
   float cameraHeight = 4.5f;

@@ -5,6 +5,7 @@ namespace scenes {
 void RegisterAll() {
   RegisterSplashScreen();
   RegisterRenderTest();
+  RegisterEndless();
 }
 
 }  // namespace scenes

@@ -7,5 +7,7 @@ void RegisterAll();
 void RegisterSplashScreen();
 // A fixed street of cars, scenery and a heads-up display for the renderer's checks.
 void RegisterRenderTest();
+// The endless highway run.
+void RegisterEndless();
 
 }  // namespace scenes

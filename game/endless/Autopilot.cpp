@@ -1,6 +1,7 @@
 #include "game/endless/Autopilot.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -13,6 +14,9 @@ namespace {
 bool enabled = false;
 // Rays start this far behind the car, so a car alongside blocks a lane change.
 constexpr float kBehind = 6;
+// Room a lane needs ahead of the car to be driven through during a lane change.
+constexpr float kPassRoom = 14;
+constexpr int kMaxLanes = 16;
 }  // namespace
 
 void Autopilot::Enabled(bool on) {
@@ -47,16 +51,33 @@ void AutopilotDriver::Update() {
   if (cooldown > 0) return;
 
   const int lane = lanes->CurrentLaneIndex();
+  const int count = std::min(lanes->LaneCount(), kMaxLanes);
   const float speed = std::max(run->PlayerSpeedKmh() / 3.6f, 10.0f);
-  const float wanted = speed * reactionTime + 8;
-  const float here = FreeDistance(lane);
-  if (here >= wanted) return;
-  const float left = lane > 0 ? FreeDistance(lane - 1) : -1;
-  const float right = lane < lanes->LaneCount() - 1 ? FreeDistance(lane + 1) : -1;
-  // A neighbour with traffic alongside or just ahead is worse than braking into a hit.
-  const float best = std::max(left, right);
-  if (best <= here || best < kBehind) return;
-  Press(left >= right);
+  const float wanted = speed * reactionTime + 10;
+  float free[kMaxLanes];
+  free[lane] = FreeDistance(lane);
+  if (free[lane] >= wanted) return;
+  for (int i = 0; i < count; ++i)
+    if (i != lane) free[i] = FreeDistance(i);
+
+  // The lane with the most room, reachable through lanes with room to pass; nearer lanes win
+  // close calls.
+  int best = lane;
+  float bestScore = free[lane];
+  for (int target = 0; target < count; ++target) {
+    if (target == lane) continue;
+    const int step = target < lane ? -1 : 1;
+    bool passable = true;
+    for (int i = lane + step; i != target + step; i += step)
+      passable = passable && free[i] > kPassRoom;
+    const float score = free[target] - 4.0f * std::abs(target - lane);
+    if (passable && score > bestScore + 2) {
+      best = target;
+      bestScore = score;
+    }
+  }
+  if (best == lane) return;
+  Press(best < lane);
   cooldown = decisionInterval;
 }
 

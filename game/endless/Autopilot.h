@@ -18,11 +18,11 @@ class AutopilotDriver : public engine::Behaviour {
   // Layers the traffic cars' bodies are on.
   int trafficLayerMask = 1 << 8;
   // How far ahead the driver looks, in metres.
-  float lookAhead = 120;
+  float lookAhead = 160;
   // Seconds of travel at the car's speed it wants free in its lane.
-  float reactionTime = 1.1f;
+  float reactionTime = 1.5f;
   // Seconds between two decisions, so one lane change finishes before the next.
-  float decisionInterval = 0.3f;
+  float decisionInterval = 0.25f;
 
   // Distance to the nearest traffic in lane i from just behind the car, lookAhead when clear.
   float FreeDistance(int lane) const;

@@ -118,6 +118,8 @@ void GameplayController::InitializeGame() {
 }
 
 void GameplayController::UpdateCoins() {
+  // The coins were credited when the run ended; a coasting car's pickups no longer count.
+  if (endProcedureDone) return;
   earnedCoin += 1;
   if (totalCoinsText && SaveData::Instance())
     totalCoinsText->SetText(std::to_string(SaveData::Instance()->Coins));
@@ -258,10 +260,16 @@ void GameplayController::RestartGame() {
 }
 
 void GameplayController::ExitGame() {
+  const std::string target(Moravel::DevelopmentKit::ToString(PrevScene));
+  // Until the menus exist the button only says so, instead of leaving a dead loading screen.
+  if (!engine::SceneManager::IsRegistered(target)) {
+    engine::Debug::Log("Scene '" + target + "' is not available; staying in the run");
+    return;
+  }
   engine::AudioListener::Pause(false);
   engine::AudioListener::Volume(0);
   engine::Time::TimeScale(1);
   currentGameState = GameState::END;
   if (loadingScreen) loadingScreen->SetActive(true);
-  engine::SceneManager::LoadSceneAsync(Moravel::DevelopmentKit::ToString(PrevScene));
+  engine::SceneManager::LoadSceneAsync(target);
 }

@@ -1,0 +1,69 @@
+// The endless run headless: the cost of one frame with the full traffic, and how fast an
+// autopilot run goes in simulated seconds per wall second.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveData.h"
+#include "game/endless/Autopilot.h"
+#include "game/endless/GameplayController.h"
+#include "scenes/Scenes.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+constexpr float kDelta = 1.0f / 60.0f;
+
+struct EndlessRun {
+  EndlessRun() {
+    engine::Debug::SetEcho(false);
+    engine::Application::Headless(true);
+    engine::Application::PersistentDataPath(data.Path());
+    SaveData::ResetForTests();
+    GameManager::ResetForTests();
+    Autopilot::Enabled(true);
+    scenes::RegisterAll();
+    engine::SceneManager::LoadScene("Endless");
+    // Past the traffic's spawn delay, so every car exists.
+    engine.RunFrames(120, kDelta);
+  }
+  ~EndlessRun() { Autopilot::Enabled(false); }
+  testing_support::TempFolder data;
+  engine::Engine engine;
+};
+
+void BM_EndlessFrame(benchmark::State& state) {
+  EndlessRun run;
+  for (auto _ : state) {
+    // Keep the run going, so the frame measured is one of a run in play.
+    if (GameplayController* controller = GameplayController::Instance()) {
+      controller->gameplayTimeInSeconds = 30;
+      controller->allowedHits = 3;
+    }
+    run.engine.Frame(kDelta);
+  }
+}
+BENCHMARK(BM_EndlessFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_AutopilotRun(benchmark::State& state) {
+  constexpr int kFrames = 60 * 60;
+  for (auto _ : state) {
+    EndlessRun run;
+    const auto start = std::chrono::steady_clock::now();
+    run.engine.RunFrames(kFrames, kDelta);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["simulated_s"] =
+      benchmark::Counter(kFrames * kDelta, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_AutopilotRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,108 @@
+// The player's car templates and the time gate of the endless run.
+#include <memory>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/audio/ClipLibrary.h"
+#include "game/endless/CheckPoint.h"
+#include "game/endless/PlayerControl.h"
+#include "game/endless/PlayerFx.h"
+#include "scenes/EndlessBuild.h"
+#include "scenes/art/LowPolyCar.h"
+
+namespace scenes::endless {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+void BuildPlayerCar(GameObject& root, const CarEntry& car, const EndlessSettings& settings) {
+  root.Tag("Player");
+  const art::CarParts parts = art::BuildLowPolyCar(root, car.color, {}, true);
+
+  auto& body = root.AddComponent<engine::Rigidbody>();
+  body.Mass(settings.carMass);
+  body.Drag(settings.carDrag);
+  body.AngularDrag(4);
+  body.UseGravity(false);
+  // The road is flat: the car stays on it and only yaws.
+  body.Constraints(engine::RigidbodyConstraints::FreezePositionY |
+                   engine::RigidbodyConstraints::FreezeRotationX |
+                   engine::RigidbodyConstraints::FreezeRotationZ);
+  auto& box = root.AddComponent<engine::BoxCollider>();
+  box.Size(Vec3(1.8f, 1.2f, 4.2f));
+  box.Center(Vec3(0, 0.6f, 0));
+  box.Friction(0);
+
+  auto& engineSound = root.AddComponent<engine::AudioSource>();
+  engineSound.Clip(ClipLibrary::Get("engine"));
+  engineSound.Volume(0.4f);
+  engineSound.Loop(true);
+  engineSound.OutputGroup("SFX");
+
+  auto& control = root.AddComponent<PlayerControl>();
+  control.topSpeed = car.topSpeed;
+  control.topSpeedDuringBoost = car.boostTopSpeed;
+  control.acceleration = car.acceleration;
+  control.deceleration = car.deceleration;
+  control.currentSpeed = settings.startSpeed;
+  control.skidSound = ClipLibrary::Get("skid");
+  control.boosterHitSfx = ClipLibrary::Get("hit");
+  control.hitSfx = {ClipLibrary::Get("explosion"), ClipLibrary::Get("hit")};
+  for (GameObject* wheel : parts.wheels) control.wheels.emplace_back(wheel);
+
+  root.AddComponent<PlayerFx>();
+}
+
+}  // namespace
+
+std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<CarEntry>& cars,
+                                                  const EndlessSettings& settings) {
+  std::vector<engine::PrefabRef> templates;
+  for (const CarEntry& car : cars)
+    templates.push_back(std::make_shared<engine::Prefab>(engine::Prefab{
+        "Player_" + car.name,
+        [car, settings](GameObject& root) { BuildPlayerCar(root, car, settings); }}));
+  return templates;
+}
+
+engine::PrefabRef CheckpointTemplate(const EndlessSettings& settings) {
+  const float width = settings.lanes.back() - settings.lanes.front() + 6;
+  const float centre = (settings.lanes.back() + settings.lanes.front()) / 2;
+  return std::make_shared<engine::Prefab>(engine::Prefab{
+      "CheckPoint", [settings, width, centre](GameObject& root) {
+        const Color post{0.95f, 0.95f, 0.95f, 1};
+        ShadedBox("LeftPost", root, {centre - width / 2, 3, 0}, {0.6f, 6, 0.6f}, post);
+        ShadedBox("RightPost", root, {centre + width / 2, 3, 0}, {0.6f, 6, 0.6f}, post);
+        GameObject& banner = ShadedBox("Banner", root, {centre, 6.2f, 0},
+                                       {width + 0.6f, 1.2f, 0.3f}, {0.1f, 0.75f, 0.3f, 1});
+        banner.GetComponent<engine::MeshRenderer>()->MaterialInstance()->EmissionColor(
+            {0.05f, 0.35f, 0.12f, 1});
+        auto& gate = root.AddComponent<engine::BoxCollider>();
+        gate.IsTrigger(true);
+        gate.Size(Vec3(width, 6, 2));
+        gate.Center(Vec3(centre, 3, 0));
+        auto& sound = root.AddComponent<engine::AudioSource>();
+        sound.PlayOnAwake(false);
+        sound.Clip(ClipLibrary::Get("checkpoint"));
+        sound.OutputGroup("SFX");
+        auto& checkpoint = root.AddComponent<CheckPoint>();
+        checkpoint.sfxPlayer = &sound;
+        checkpoint.timeToAddInSeconds = settings.checkpointTime;
+        checkpoint.destroyAfterSeconds = settings.checkpointDestroyAfter;
+      }});
+}
+
+GameObject& ShadedBox(const char* name, GameObject& parent, const Vec3& position, const Vec3& size,
+                      const Color& color) {
+  GameObject& o = GameObject::Create(name, &parent);
+  o.GetTransform().LocalPosition(position);
+  o.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(size), engine::Material::Create(color));
+  return o;
+}
+
+}  // namespace scenes::endless

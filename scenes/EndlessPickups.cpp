@@ -1,0 +1,109 @@
+// Coins, bolts and magnets placed inside the road patches of the endless run.
+#include <cstdint>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/audio/ClipLibrary.h"
+#include "game/endless/Pickup.h"
+#include "scenes/EndlessBuild.h"
+
+namespace scenes::endless {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+// Layouts come from the patch index, not from the game's random source, so building the road
+// does not shift the run's random sequence.
+class PatchRandom {
+ public:
+  explicit PatchRandom(int patchIndex)
+      : state(0x9E3779B9u ^ (static_cast<std::uint32_t>(patchIndex) * 2654435761u)) {}
+  int Below(int n) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+  }
+
+ private:
+  std::uint32_t state;
+};
+
+Pickup& MakePickup(const char* name, GameObject& patch, const Vec3& local, PickupType type) {
+  GameObject& o = GameObject::Create(name, &patch);
+  o.GetTransform().LocalPosition(local);
+  auto& trigger = o.AddComponent<engine::BoxCollider>();
+  trigger.IsTrigger(true);
+  trigger.Size(Vec3(1.6f, 2, 1.6f));
+  trigger.Center(Vec3(0, 1, 0));
+  auto& pickup = o.AddComponent<Pickup>();
+  pickup.pickupType = type;
+  pickup.respawn = true;
+  pickup.clip = ClipLibrary::Get(type == PickupType::COIN   ? "coin"
+                                 : type == PickupType::BOLT ? "bolt"
+                                                            : "magnet");
+  return pickup;
+}
+
+void Coin(GameObject& patch, const Vec3& local, const EndlessSettings& settings) {
+  Pickup& coin = MakePickup("Coin", patch, local, PickupType::COIN);
+  coin.attractableWithMagnet = true;
+  coin.attractableRadius = settings.magnetRadius;
+  coin.respawnAfter = settings.coinRespawnAfter;
+  GameObject& look = GameObject::Create("Disc", &coin.GetGameObject());
+  look.GetTransform().LocalPosition(Vec3(0, 1, 0));
+  look.GetTransform().LocalEulerAngles(Vec3(90, 0, 0));
+  look.GetTransform().LocalScale(Vec3(0.9f, 0.15f, 0.9f));
+  auto material = engine::Material::Create({1, 0.78f, 0.1f, 1});
+  material->EmissionColor({0.35f, 0.25f, 0, 1});
+  look.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(), material);
+}
+
+void Bolt(GameObject& patch, const Vec3& local, const EndlessSettings& settings) {
+  Pickup& bolt = MakePickup("Bolt", patch, local, PickupType::BOLT);
+  bolt.pickupValue = settings.boltValue;
+  bolt.respawnAfter = settings.powerUpRespawnAfter;
+  GameObject& look =
+      ShadedBox("Bolt", bolt.GetGameObject(), {0, 1, 0}, {0.5f, 1.2f, 0.5f}, {0.3f, 0.8f, 1, 1});
+  look.GetTransform().LocalEulerAngles(Vec3(0, 0, 25));
+}
+
+void Magnet(GameObject& patch, const Vec3& local, const EndlessSettings& settings) {
+  Pickup& magnet = MakePickup("Magnet", patch, local, PickupType::MAGNET);
+  magnet.pickupValue = settings.magnetValue;
+  magnet.respawnAfter = settings.powerUpRespawnAfter;
+  const Color red{0.9f, 0.15f, 0.2f, 1};
+  ShadedBox("MagnetLeft", magnet.GetGameObject(), {-0.35f, 1, 0}, {0.25f, 1, 0.3f}, red);
+  ShadedBox("MagnetRight", magnet.GetGameObject(), {0.35f, 1, 0}, {0.25f, 1, 0.3f}, red);
+  ShadedBox("MagnetBase", magnet.GetGameObject(), {0, 0.45f, 0}, {0.95f, 0.25f, 0.3f}, red);
+}
+
+}  // namespace
+
+void AddPickups(GameObject& patch, int patchIndex, float patchLength,
+                const EndlessSettings& settings) {
+  const std::vector<float>& lanes = settings.lanes;
+  const int laneCount = static_cast<int>(lanes.size());
+  const float scale = patchLength / 100;
+  PatchRandom random(patchIndex);
+
+  // A line of coins down one lane.
+  const int lineLane = random.Below(laneCount);
+  for (int i = 0; i < 6; ++i) Coin(patch, {lanes[lineLane], 0, (15 + 5 * i) * scale}, settings);
+
+  // An arc of coins sweeping into the next lane.
+  const int from = random.Below(laneCount);
+  const int to = from == laneCount - 1 ? from - 1 : from + 1;
+  for (int i = 0; i < 7; ++i) {
+    const float t = i / 6.0f;
+    const float eased = t * t * (3 - 2 * t);
+    const float x = lanes[from] + (lanes[to] - lanes[from]) * eased;
+    Coin(patch, {x, 0, (55 + 5 * i) * scale}, settings);
+  }
+
+  if (patchIndex % 2 == 0) Bolt(patch, {lanes[random.Below(laneCount)], 0, 95 * scale}, settings);
+  if (patchIndex % 3 == 1) Magnet(patch, {lanes[random.Below(laneCount)], 0, 48 * scale}, settings);
+}
+
+}  // namespace scenes::endless
