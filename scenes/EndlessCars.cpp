@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/audio/ClipLibrary.h"
 #include "game/endless/CheckPoint.h"
 #include "game/endless/PlayerControl.h"
@@ -19,6 +20,41 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
+
+engine::ParticleSystem& Sparks(GameObject& parent, const char* name, const Vec3& position,
+                               const Color& color, bool loop) {
+  GameObject& o = GameObject::Create(name, &parent);
+  o.GetTransform().LocalPosition(position);
+  auto& particles = o.AddComponent<engine::ParticleSystem>();
+  particles.PlayOnAwake(false);
+  particles.Loop(loop);
+  particles.EmissionRate(loop ? 40.0f : 0.0f);
+  particles.StartLifetime(0.5f);
+  particles.StartSpeed(3);
+  particles.StartSize(0.3f);
+  particles.EndSize(0.05f);
+  particles.StartColor(color);
+  particles.SpreadAngle(40);
+  return particles;
+}
+
+// A burst of flame and smoke where the boosting car smashes through traffic.
+engine::PrefabRef ExplosionTemplate() {
+  static const engine::PrefabRef explosion = std::make_shared<engine::Prefab>(
+      engine::Prefab{"TrafficHitExplosion", [](GameObject& root) {
+                       engine::ParticleSystem& burst =
+                           Sparks(root, "Burst", {0, 1, 0}, {1, 0.55f, 0.1f, 1}, false);
+                       burst.Burst(60);
+                       burst.StartSpeed(9);
+                       burst.StartSize(0.8f);
+                       burst.StartLifetime(0.8f);
+                       burst.PlayOnAwake(true);
+                       auto& bang = root.AddComponent<engine::AudioSource>();
+                       bang.Clip(ClipLibrary::Get("explosion"));
+                       bang.OutputGroup("SFX");
+                     }});
+  return explosion;
+}
 
 void BuildPlayerCar(GameObject& root, const CarEntry& car, const EndlessSettings& settings) {
   root.Tag("Player");
@@ -55,7 +91,18 @@ void BuildPlayerCar(GameObject& root, const CarEntry& car, const EndlessSettings
   control.hitSfx = {ClipLibrary::Get("explosion"), ClipLibrary::Get("hit")};
   for (GameObject* wheel : parts.wheels) control.wheels.emplace_back(wheel);
 
-  root.AddComponent<PlayerFx>();
+  auto& fx = root.AddComponent<PlayerFx>();
+  fx.magnetActiveFx = &Sparks(root, "MagnetActiveFx", {0, 1, 0}, {0.95f, 0.2f, 0.3f, 1}, true);
+  engine::ParticleSystem& boost =
+      Sparks(root, "BoostActiveFx", {0, 0.5f, -2.3f}, {0.3f, 0.7f, 1, 1}, true);
+  auto& boostSound = boost.GetGameObject().AddComponent<engine::AudioSource>();
+  boostSound.PlayOnAwake(false);
+  boostSound.Loop(true);
+  boostSound.Clip(ClipLibrary::Get("engine"));
+  boostSound.Pitch(1.6f);
+  boostSound.OutputGroup("SFX");
+  fx.boostActiveFx = &boost;
+  fx.trafficHitExplosionEffect = ExplosionTemplate();
 }
 
 }  // namespace

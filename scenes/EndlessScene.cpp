@@ -12,6 +12,7 @@
 #include "game/endless/InputManager.h"
 #include "game/endless/LaneManager.h"
 #include "game/endless/PlayerFollowCamera.h"
+#include "packages/shake/CameraShaker.h"
 #include "scenes/EndlessBuild.h"
 #include "scenes/Scenes.h"
 #include "scenes/endless/RoadBuilder.h"
@@ -28,6 +29,7 @@ void BuildCameraAndLights(const EndlessSettings& settings) {
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.FieldOfView(settings.minFov);
   camera.FarClipPlane(600);
+  cameraObject.AddComponent<packages::shake::CameraShaker>();
   auto& follow = cameraObject.AddComponent<PlayerFollowCamera>();
   follow.height = settings.cameraHeight;
   follow.distance = settings.cameraDistance;
