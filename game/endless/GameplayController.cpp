@@ -53,9 +53,11 @@ GameplayController* GameplayController::Instance() {
 void GameplayController::Awake() {
   if (!instance) instance = this;
   engine::Time::TimeScale(1);
-  engine::Report::AddSection("endless", [ref = engine::Ref<GameplayController>(this)]() {
-    return ref ? ref->ReportSection() : nlohmann::ordered_json();
-  });
+  // Only the scene's own run controller reports, and it removes the section when it goes.
+  if (instance == this)
+    engine::Report::AddSection("endless", [ref = engine::Ref<GameplayController>(this)]() {
+      return ref ? ref->ReportSection() : nlohmann::ordered_json();
+    });
 }
 
 void GameplayController::OnEnable() {
