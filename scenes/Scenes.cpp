@@ -6,6 +6,7 @@ void RegisterAll() {
   RegisterSplashScreen();
   RegisterRenderTest();
   RegisterEndless();
+  RegisterMainMenu();
 }
 
 }  // namespace scenes

@@ -9,5 +9,7 @@ void RegisterSplashScreen();
 void RegisterRenderTest();
 // The endless highway run.
 void RegisterEndless();
+// The menu scene: main menu, car selection, race setup and level selection panels.
+void RegisterMainMenu();
 
 }  // namespace scenes

@@ -1,0 +1,139 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menus/MVL_PlayerSelection.h"
+#include "game/menus/MenuCatalogue.h"
+#include "game/menus/WidgetBuilders.h"
+#include "scenes/CarCatalogue.h"
+#include "scenes/menus/MenuPanels.h"
+#include "scenes/menus/Showroom.h"
+
+namespace scenes::menu {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// The showroom list follows the car catalogue the endless run spawns from, so car i is the same
+// car in both; the look and bars come from the showroom extras of the same name.
+std::vector<PlayerAttributes> ShowroomCars(GameObject* showroomCar) {
+  const std::vector<CarEntry> cars = LoadCarCatalogue();
+  const std::vector<menus::ShowroomExtras> extras = menus::LoadShowroomExtras();
+  std::vector<PlayerAttributes> out;
+  for (const CarEntry& car : cars) {
+    PlayerAttributes a;
+    a.PlayerName = car.name;
+    a.PlayerObject = showroomCar;
+    a.VirtualPrice = car.price;
+    a.TotalVideoToUnlock = car.videoCount;
+    a.ProductId = car.productId;
+    a.BodyMat = engine::Material::Create(car.color);
+    a.PlayerInfo.PlayerInfoDescription = car.description;
+    menus::ShowroomExtras look;
+    look.bars = {"",
+                 car.stats.speed,
+                 car.stats.speed * 0.8f,
+                 car.stats.handling,
+                 car.stats.handling * 0.8f,
+                 car.stats.braking,
+                 car.stats.braking * 0.8f,
+                 car.stats.acceleration,
+                 car.stats.acceleration * 0.8f,
+                 0.6f,
+                 0.5f};
+    for (const auto& e : extras)
+      if (e.name == car.name) look = e;
+    a.RimColor = look.rimColor;
+    a.RealPrice = look.realPrice;
+    const std::string description = a.PlayerInfo.PlayerInfoDescription;
+    a.PlayerInfo = look.bars;
+    a.PlayerInfo.PlayerInfoDescription = description;
+    out.push_back(std::move(a));
+  }
+  return out;
+}
+
+// One stat row: a caption and two thin filled bars (the car's value and its lower value).
+void StatRow(GameObject& parent, const std::string& caption, const std::string& high,
+             const std::string& low, float y, Ref<engine::Image>& highBar,
+             Ref<engine::Image>& lowBar) {
+  widgets::Label(caption + "Caption", parent, {-230, y}, {200, 60}, caption, 34);
+  auto bar = [&](const std::string& name, float dy, engine::Color color) -> engine::Image& {
+    widgets::Panel(name + "Back", parent, {120, y + dy}, {420, 18}, {0.15f, 0.16f, 0.22f, 1});
+    engine::Image& image = widgets::Panel(name, parent, {120, y + dy}, {420, 18}, color);
+    image.Filled(true);
+    image.FillAmount(0);
+    image.RaycastTarget(false);
+    return image;
+  };
+  highBar = &bar(high, 12, widgets::kButton);
+  lowBar = &bar(low, -12, {0.4f, 0.75f, 0.95f, 1});
+}
+
+}  // namespace
+
+MVL_PlayerSelection& BuildCarSelectionPanel(GameObject& canvas, const Showroom& showroom,
+                                            std::vector<engine::Text*>& coinTexts) {
+  GameObject& panel = FullScreenPanel("PlayerSelection", canvas, false);
+  auto& link = panel.AddComponent<ShowWithPanel>();
+  link.target = showroom.root;
+  auto& selection = panel.AddComponent<MVL_PlayerSelection>();
+  Ref<MVL_PlayerSelection> self = &selection;
+  auto call = [self](void (MVL_PlayerSelection::*op)()) {
+    return [self, op] {
+      if (MVL_PlayerSelection* s = self.Get()) (s->*op)();
+    };
+  };
+
+  selection.BodyMesh = showroom.body;
+  selection.RimMat = showroom.rim;
+  selection.Players =
+      ShowroomCars(showroom.root ? showroom.root->FindChild("ShowroomCar") : nullptr);
+
+  widgets::Label("CarSelectionTitle", panel, {0, 470}, {900, 100}, "CHOOSE YOUR CAR", 64);
+  GameObject& coins =
+      widgets::Panel("CoinBox", panel, {720, 470}, {360, 100}, widgets::kPanel).GetGameObject();
+  selection.CoinsAmount = &widgets::Label("CoinsAmount", coins, {0, 0}, {320, 90}, "0", 48);
+  coinTexts.push_back(selection.CoinsAmount.Get());
+  selection.PlayerName = &widgets::Label("PlayerName", panel, {0, 360}, {900, 100}, "", 72);
+
+  GameObject& info =
+      widgets::Panel("PlayerInfoObject", panel, {-620, -40}, {600, 640}, widgets::kPanel)
+          .GetGameObject();
+  selection.PlayerInfoObject = &info;
+  engine::Text& description = widgets::Label("PlayerInfoText", info, {0, 220}, {560, 180}, "", 32);
+  selection.PlayerInfoText = &description;
+  StatRow(info, "SPEED", "Speed", "SpeedLow", 90, selection.Speed, selection.SpeedLow);
+  StatRow(info, "HANDLING", "Handling", "HandlingLow", 0, selection.Handling,
+          selection.HandlingLow);
+  StatRow(info, "BRAKES", "Brakes", "BrakesLow", -90, selection.Brakes, selection.BrakesLow);
+  StatRow(info, "NITRO", "Nitro", "NitroLow", -180, selection.Nitro, selection.NitroLow);
+  StatRow(info, "FUEL", "Fuel", "FuelLow", -270, selection.Fuel, selection.FuelLow);
+
+  // The arrows sit in holders: the panel shows and hides the holders, not the arrows.
+  GameObject& previousHolder =
+      widgets::Element("PreviousPlayerHolder", panel, {-180, -60}, {160, 160});
+  previousHolder.SetActive(false);
+  selection.PreviousPlayer =
+      &widgets::CaptionedButton("PreviousPlayer", previousHolder, {0, 0}, {140, 140}, "<");
+  GameObject& nextHolder = widgets::Element("NextPlayerHolder", panel, {820, -60}, {160, 160});
+  selection.NextPlayer =
+      &widgets::CaptionedButton("NextPlayer", nextHolder, {0, 0}, {140, 140}, ">");
+
+  selection.ChoosePlayer = &ActionButton("ChoosePlayer", panel, {320, -400}, {420, 130}, "SELECT",
+                                         call(&MVL_PlayerSelection::SelectPlayer));
+  selection.PurchasePlayerButton =
+      &ActionButton("PurchasePlayerButton", panel, {320, -400}, {420, 130}, "UNLOCK",
+                    call(&MVL_PlayerSelection::OnClickLockButton));
+  selection.BackToMenuButton =
+      &widgets::CaptionedButton("BackToMenuButton", panel, {-820, 470}, {200, 100}, "BACK");
+  return selection;
+}
+
+}  // namespace scenes::menu

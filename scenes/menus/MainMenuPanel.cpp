@@ -1,0 +1,140 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/audio/GameSettings.h"
+#include "game/menus/MVL_MainMenu.h"
+#include "game/menus/StoreOverlayObject.h"
+#include "game/menus/WidgetBuilders.h"
+#include "scenes/menus/MenuPanels.h"
+
+namespace scenes::menu {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// The store's shelf: coin packs, ad removal and the bulk unlocks of the product catalogue.
+std::vector<StoreEntry> StoreShelf() {
+  return {{"com.nbx.duelrun.coins.small", StoreOperation::BuyCoins, 5000},
+          {"com.nbx.duelrun.coins.medium", StoreOperation::BuyCoins, 15000},
+          {"com.nbx.duelrun.coins.large", StoreOperation::BuyCoins, 50000},
+          {"com.nbx.duelrun.removeads", StoreOperation::RemoveAds, 0},
+          {"com.nbx.duelrun.unlockallcars", StoreOperation::UnlockAllPlayers, 0},
+          {"com.nbx.duelrun.unlockalllevels", StoreOperation::UnlockAllLevels, 0},
+          {"com.nbx.duelrun.unlockeverything", StoreOperation::UnlockEverything, 0}};
+}
+
+engine::Slider& VolumeSlider(const std::string& name, GameObject& parent, float y) {
+  widgets::Label(name + "Label", parent, {-420, y}, {260, 80}, name == "Sound" ? "SOUND" : "MUSIC",
+                 44);
+  GameObject& track = widgets::Element(name, parent, {60, y}, {560, 40});
+  track.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.3f, 1});
+  auto& slider = track.AddComponent<engine::Slider>();
+  GameObject& fill = GameObject::Create(name + "Fill", &track);
+  auto& fillRect = fill.AddComponent<engine::RectTransform>();
+  fillRect.Stretch();
+  fill.AddComponent<engine::Image>().SetColor(widgets::kButton);
+  fill.GetComponent<engine::Image>()->RaycastTarget(false);
+  slider.FillRect(&fillRect);
+  return slider;
+}
+
+// Settings overlay: the two sliders of the sound settings, with step buttons for keys and
+// scripts, and a close button that saves.
+GameObject& BuildSettingsScreen(GameObject& panel) {
+  GameObject& screen = widgets::Cover("SettingsScreen", panel, widgets::kDim).GetGameObject();
+  screen.SetActive(false);
+  GameObject& frame =
+      widgets::Panel("SettingsFrame", screen, {0, 0}, {1200, 700}, widgets::kPanel).GetGameObject();
+  widgets::Label("SettingsTitle", frame, {0, 270}, {800, 100}, "SETTINGS", 64);
+  auto& settings = screen.AddComponent<GameSettings>();
+  engine::Slider& sound = VolumeSlider("Sound", frame, 90);
+  engine::Slider& music = VolumeSlider("Music", frame, -70);
+  settings.Sound = &sound;
+  settings.Music = &music;
+  auto step = [](engine::Slider& slider, float by) {
+    Ref<engine::Slider> ref = &slider;
+    return [ref, by] {
+      if (ref) ref->Value(ref->Value() + by);
+    };
+  };
+  ActionButton("SoundDownBtn", frame, {440, 90}, {90, 90}, "-", step(sound, -0.1f));
+  ActionButton("SoundUpBtn", frame, {540, 90}, {90, 90}, "+", step(sound, 0.1f));
+  ActionButton("MusicDownBtn", frame, {440, -70}, {90, 90}, "-", step(music, -0.1f));
+  ActionButton("MusicUpBtn", frame, {540, -70}, {90, 90}, "+", step(music, 0.1f));
+  Ref<GameSettings> settingsRef = &settings;
+  Ref<GameObject> screenRef = &screen;
+  ActionButton("SaveSettings", frame, {0, -250}, {360, 110}, "SAVE", [settingsRef, screenRef] {
+    if (settingsRef) settingsRef->SaveSettings();
+    if (screenRef) screenRef->SetActive(false);
+  });
+  return screen;
+}
+
+GameObject& BuildExitScreen(GameObject& panel, Ref<MVL_MainMenu> menu) {
+  GameObject& screen = widgets::Cover("ExitScreen", panel, widgets::kDim).GetGameObject();
+  screen.SetActive(false);
+  GameObject& frame =
+      widgets::Panel("ExitFrame", screen, {0, 0}, {1000, 520}, widgets::kPanel).GetGameObject();
+  widgets::Label("ExitQuestion", frame, {0, 120}, {900, 120}, "Do you want to quit the game?", 52);
+  ActionButton("ExitGame", frame, {-220, -130}, {340, 120}, "YES", [menu] {
+    if (menu) menu->ExitGame();
+  });
+  Ref<GameObject> screenRef = &screen;
+  ActionButton("ExitCancelBtn", frame, {220, -130}, {340, 120}, "NO", [screenRef] {
+    if (screenRef) screenRef->SetActive(false);
+  });
+  return screen;
+}
+
+}  // namespace
+
+MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>& coinTexts) {
+  GameObject& panel = FullScreenPanel("MainMenu", canvas, true);
+  panel.AddComponent<engine::Image>().SetColor({0.05f, 0.07f, 0.12f, 0.92f});
+  auto& menu = panel.AddComponent<MVL_MainMenu>();
+  Ref<MVL_MainMenu> self = &menu;
+  auto call = [self](void (MVL_MainMenu::*op)()) {
+    return [self, op] {
+      if (MVL_MainMenu* m = self.Get()) (m->*op)();
+    };
+  };
+
+  widgets::Label("GameTitle", panel, {0, 330}, {1400, 180}, "LANESHIFT", 140);
+  GameObject& coins =
+      widgets::Panel("CoinBox", panel, {620, 470}, {460, 100}, widgets::kPanel).GetGameObject();
+  coinTexts.push_back(&widgets::Label("MainMenuCoins", coins, {-40, 0}, {300, 90}, "0", 48));
+  ActionButton("CoinPlusBtn", coins, {180, 0}, {80, 80}, "+", call(&MVL_MainMenu::CoinPlusBtn));
+
+  ActionButton("PlayBtn", panel, {0, 60}, {520, 170}, "PLAY", call(&MVL_MainMenu::PlayBtn));
+  ActionButton("PlayerSelectionBtn", panel, {-420, -150}, {300, 120}, "GARAGE",
+               call(&MVL_MainMenu::PlayerSelectionBtn));
+  ActionButton("StoreBtn", panel, {-100, -150}, {300, 120}, "STORE", call(&MVL_MainMenu::StoreBtn));
+  ActionButton("FreeCoinAd", panel, {220, -150}, {300, 120}, "FREE COINS",
+               call(&MVL_MainMenu::FreeCoinAd));
+  ActionButton("RemoveAdsBtn", panel, {540, -150}, {300, 120}, "NO ADS",
+               call(&MVL_MainMenu::RemoveAdsBtn));
+  const char* small[][2] = {{"SettingsBtn", "SETTINGS"},
+                            {"RateUsBtn", "RATE US"},
+                            {"PrivacyBtn", "PRIVACY"},
+                            {"MoreGamesBtn", "MORE GAMES"},
+                            {"ExitBtn", "EXIT"}};
+  void (MVL_MainMenu::*ops[])() = {&MVL_MainMenu::SettingsBtn, &MVL_MainMenu::RateUsBtn,
+                                   &MVL_MainMenu::PrivacyBtn, &MVL_MainMenu::MoreGamesBtn,
+                                   &MVL_MainMenu::ExitBtn};
+  for (int i = 0; i < 5; ++i)
+    ActionButton(small[i][0], panel, {-640.0f + 320.0f * float(i), -380}, {280, 100}, small[i][1],
+                 call(ops[i]));
+
+  menu.SettingsScreen = &BuildSettingsScreen(panel);
+  menu.ExitScreen = &BuildExitScreen(panel, self);
+  menu.StorePanel = &CreateStoreOverlay(panel, StoreShelf());
+  return menu;
+}
+
+}  // namespace scenes::menu

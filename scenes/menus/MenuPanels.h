@@ -1,0 +1,49 @@
+#pragma once
+// Builders of the menu scene's panels and its showroom. Each panel is a full-screen child of
+// the menu canvas; its objects are named after the fields that hold them or the operation
+// their button calls ("PlayBtn", "ChoosePlayer", "OnClickEndlessModeButton"), so scripted
+// clicks can address them.
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Material;
+class MeshRenderer;
+class Text;
+}  // namespace engine
+class MVL_LevelSelection;
+class MVL_MainMenu;
+class MVL_PlayerSelection;
+class ModeSelection;
+
+namespace scenes::menu {
+
+// A car on a turntable in front of the menu camera, shown while the car panel is.
+struct Showroom {
+  engine::GameObject* root = nullptr;
+  engine::MeshRenderer* body = nullptr;
+  std::shared_ptr<engine::Material> rim;
+};
+Showroom BuildShowroom();
+void BuildMenuCameraAndLights();
+
+// The main menu with its settings, exit and store overlays. coinTexts gets the texts that
+// show the player's coins.
+MVL_MainMenu& BuildMainMenuPanel(engine::GameObject& canvas, std::vector<engine::Text*>& coinTexts);
+MVL_PlayerSelection& BuildCarSelectionPanel(engine::GameObject& canvas, const Showroom& showroom,
+                                            std::vector<engine::Text*>& coinTexts);
+ModeSelection& BuildRaceSetupPanel(engine::GameObject& canvas);
+MVL_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas,
+                                             std::vector<engine::Text*>& coinTexts);
+
+// A full-screen panel named name under the canvas.
+engine::GameObject& FullScreenPanel(const std::string& name, engine::GameObject& canvas,
+                                    bool active);
+// A button whose click runs fn.
+engine::GameObject& ActionButton(const std::string& name, engine::GameObject& parent,
+                                 engine::Vec2 position, engine::Vec2 size,
+                                 const std::string& caption, std::function<void()> fn);
+
+}  // namespace scenes::menu
