@@ -4,8 +4,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/audio/ClipLibrary.h"
 #include "game/endless/Pickup.h"
+#include "packages/pool/ObjectPool.h"
 #include "scenes/EndlessBuild.h"
 
 namespace scenes::endless {
@@ -30,6 +32,24 @@ class PatchRandom {
   std::uint32_t state;
 };
 
+// A short sparkle where a pickup was taken; recycled by the "Effects" pool.
+engine::PrefabRef Sparkle(const Color& color) {
+  return std::make_shared<engine::Prefab>(
+      engine::Prefab{"PickupSparkle", [color](GameObject& root) {
+                       root.AddComponent<packages::pool::PoolLifetime>(0.6f);
+                       auto& particles = root.AddComponent<engine::ParticleSystem>();
+                       particles.Loop(false);
+                       particles.EmissionRate(0);
+                       particles.Burst(14);
+                       particles.StartLifetime(0.45f);
+                       particles.StartSpeed(4);
+                       particles.StartSize(0.25f);
+                       particles.EndSize(0.02f);
+                       particles.StartColor(color);
+                       particles.SpreadAngle(80);
+                     }});
+}
+
 Pickup& MakePickup(const char* name, GameObject& patch, const Vec3& local, PickupType type) {
   GameObject& o = GameObject::Create(name, &patch);
   o.GetTransform().LocalPosition(local);
@@ -40,6 +60,10 @@ Pickup& MakePickup(const char* name, GameObject& patch, const Vec3& local, Picku
   auto& pickup = o.AddComponent<Pickup>();
   pickup.pickupType = type;
   pickup.respawn = true;
+  static const engine::PrefabRef coinSparkle = Sparkle({1, 0.85f, 0.2f, 1});
+  static const engine::PrefabRef powerSparkle = Sparkle({0.4f, 0.85f, 1, 1});
+  pickup.pickupEffect = type == PickupType::COIN ? coinSparkle : powerSparkle;
+  pickup.effectSpawnOffset = Vec3(0, 1, 0);
   pickup.clip = ClipLibrary::Get(type == PickupType::COIN   ? "coin"
                                  : type == PickupType::BOLT ? "bolt"
                                                             : "magnet");
