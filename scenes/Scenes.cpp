@@ -4,6 +4,7 @@ namespace scenes {
 
 void RegisterAll() {
   RegisterSplashScreen();
+  RegisterConsent();
   RegisterRenderTest();
   RegisterEndless();
   RegisterMainMenu();

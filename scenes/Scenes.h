@@ -5,6 +5,8 @@ namespace scenes {
 void RegisterAll();
 
 void RegisterSplashScreen();
+// The privacy consent screen that follows the splash.
+void RegisterConsent();
 // A fixed street of cars, scenery and a heads-up display for the renderer's checks.
 void RegisterRenderTest();
 // The endless highway run.

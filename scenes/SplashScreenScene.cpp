@@ -1,14 +1,52 @@
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/BrandManager.h"
+#include "game/audio/MVL_Settings.h"
+#include "game/audio/SetBrandAccordSettings.h"
+#include "game/audio/SoundControllerObject.h"
 #include "game/core/MVL_Initializer.h"
+#include "game/menus/MVL_SplashScreen.h"
+#include "game/menus/WidgetBuilders.h"
+#include "game/monetization/Services.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
+namespace {
 
-// The first scene of the game. For now it only initializes the game (creating or loading the
-// save file); the splash and consent screens are built on top of it.
+// The brand holder made once at boot; a later start of this scene leaves the first in place.
+void CreateBrandManager() {
+  if (BrandManager::Instance()) return;
+  auto& manager = engine::GameObject::Create("BrandManager").AddComponent<BrandManager>();
+  const std::string brand(Moravel::DevelopmentKit::ToString(MVL_Settings::Instance()->Brand));
+  manager.MyBrand = GameBrand::Load("Brands/" + brand);
+}
+
+void BuildSplashPicture() {
+  auto& canvas = engine::GameObject::Create("SplashCanvas");
+  canvas.AddComponent<engine::Canvas>();
+  widgets::Cover("SplashBackground", canvas, {0.04f, 0.05f, 0.09f, 1});
+  auto& logo = widgets::Panel("BrandLogo", canvas, {0, 120}, {520, 520}, widgets::kWhite);
+  logo.GetGameObject().AddComponent<SetBrandAccordSettings>().MyType = AccordType::Logo;
+  widgets::Label("GameTitle", canvas, {0, -260}, {1200, 140}, "LANESHIFT", 110);
+}
+
+}  // namespace
+
+// The first scene: boots the services, the sound controller and the brand holder (all three
+// survive every later load), shows the splash and passes on to the consent screen.
 void RegisterSplashScreen() {
   engine::SceneManager::Register("SplashScreen", [](engine::Scene&) {
+    Moravel::Monetization::CreateServices();
+    CreateSoundControllerObject();
+    CreateBrandManager();
+    BuildSplashPicture();
+    auto& splash = engine::GameObject::Create("MVL_SplashScreen").AddComponent<MVL_SplashScreen>();
+    splash.NextSceneName = "Consent";
     engine::GameObject::Create("MVL_Initializer").AddComponent<MVL_Initializer>();
   });
 }

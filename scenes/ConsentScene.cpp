@@ -1,0 +1,54 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/BrandManager.h"
+#include "game/audio/SetBrandAccordSettings.h"
+#include "game/menus/ConsentManager.h"
+#include "game/menus/WidgetBuilders.h"
+#include "scenes/Scenes.h"
+
+namespace scenes {
+
+// The privacy consent screen between the splash and the main menu: shown until the player
+// accepts once, passed through on every later start.
+void RegisterConsent() {
+  engine::SceneManager::Register("Consent", [](engine::Scene&) {
+    auto& canvas = engine::GameObject::Create("ConsentCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    widgets::Cover("ConsentBackground", canvas, {0.04f, 0.05f, 0.09f, 1});
+    engine::GameObject& panel =
+        widgets::Panel("ConsentPanel", canvas, {0, 0}, {1400, 800}, widgets::kPanel)
+            .GetGameObject();
+    widgets::Label("ConsentTitle", panel, {0, 300}, {1300, 110}, "Your privacy", 72);
+    engine::Text& notice = widgets::Label(
+        "PrivacyText", panel, {0, 60}, {1250, 340},
+        "We use your device's advertising identifier to show ads and count how the game is "
+        "played.",
+        40);
+    notice.GetGameObject().AddComponent<SetBrandAccordSettings>().MyType = AccordType::PrivacyText;
+
+    auto& consent = engine::GameObject::Create("ConsentManager").AddComponent<ConsentManager>();
+    consent.NextScene = "MainMenu";
+    consent.ConsentPanel = &panel;
+    if (BrandManager* brand = BrandManager::Instance())
+      consent.PrivacyUrl = brand->MyBrand.privacyUrl;
+    engine::Ref<ConsentManager> manager = &consent;
+    widgets::CaptionedButton("OpenPolicyBtn", panel, {-300, -280}, {480, 130}, "PRIVACY POLICY")
+        .OnClick()
+        .AddListener([manager] {
+          if (manager) manager->OpenPolicyBtn();
+        });
+    widgets::CaptionedButton("AcceptPrivacyBtn", panel, {300, -280}, {480, 130}, "ACCEPT")
+        .OnClick()
+        .AddListener([manager] {
+          if (manager) manager->AcceptPrivacyBtn();
+        });
+  });
+}
+
+}  // namespace scenes
