@@ -61,11 +61,13 @@ void BM_CountersFrame(benchmark::State& state) {
   setup.engine.RunFrames(2, 1.0f / 60);
   count.AnimateCoinCount();
   counter.UpdateText(1 << 30);
+  setup.engine.RunFrames(4, 1.0f / 60);  // both counts past their first pause
+  const std::string before = count.txt->GetText();
   for (auto _ : state) {
     setup.engine.Frame(1.0f / 60);
     GameManager::Instance()->OnItemPurchased.Raise();
   }
-  if (count.txt->GetText().empty() || counter.Text->GetText().empty())
+  if (before.empty() || (state.iterations() > 0 && count.txt->GetText() == before))
     state.SkipWithError("the counts did not run");
 }
 BENCHMARK(BM_CountersFrame)
