@@ -9,5 +9,11 @@ void PatchEndTrigger::Start() {
 
 void PatchEndTrigger::OnTriggerExit(engine::Collider& other) {
   if (!other.GetGameObject().Root().CompareTag("Player")) return;
+  // A car has several colliders; the first one out advances the ring, the rest would move the
+  // patch under the car ahead. The patch moves on before the car can reach this trigger again.
+  const engine::Vec3 here = GetTransform().Position();
+  if (passed && here == passedAt) return;
+  passed = true;
+  passedAt = here;
   if (EnvironmentRegenerator* ring = environmentRegenerator.Get()) ring->Regenerate();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A trigger volume at the end of a road patch, placed under the regenerator's object. When the
-// player car leaves it, the ring advances by one patch.
+// player car leaves it, the ring advances by one patch: once per car, however many colliders
+// the car has. The trigger counts again once its patch has been moved on.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "game/endless/EnvironmentRegenerator.h"
 
 class PatchEndTrigger : public engine::Behaviour {
@@ -11,4 +13,9 @@ class PatchEndTrigger : public engine::Behaviour {
 
   void Start() override;
   void OnTriggerExit(engine::Collider& other) override;
+
+ private:
+  bool passed = false;
+  // Where the trigger stood when the car left it.
+  engine::Vec3 passedAt{0};
 };

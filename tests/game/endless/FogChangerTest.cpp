@@ -69,6 +69,37 @@ TEST_F(RoadTriggerTest, OnlyThePlayerLeavingAPatchEndAdvancesTheRing) {
   EXPECT_EQ(maxZ, 300);
 }
 
+TEST_F(RoadTriggerTest, APlayerCarWithSeveralCollidersAdvancesTheRingOncePerPatchEnd) {
+  GameObject& holder = GameObject::Create("Environment");
+  auto& ring = holder.AddComponent<EnvironmentRegenerator>();
+  ring.patchLengthZ = 100;
+  // As on the scene's road, the first patch lies behind the car.
+  for (float z : {-100.0f, 0.0f, 100.0f}) {
+    GameObject& patch = GameObject::Create("Patch", &holder);
+    patch.GetTransform().Position(Vec3(0, 0, z));
+    ring.patches.emplace_back(&patch);
+    GameObject& end = GameObject::Create("PatchEnd", &patch);
+    Trigger(end, z + 100).GetGameObject().AddComponent<PatchEndTrigger>();
+  }
+  GameObject& player = Driver("Player", Vec3(0, 0.5f, 90));
+  // A second box 5 behind the body leaves each trigger a few steps after it.
+  GameObject& tail = GameObject::Create("Tail", &player);
+  tail.GetTransform().LocalPosition(Vec3(0, 0, -5));
+  tail.AddComponent<BoxCollider>().Size(Vec3(2, 1, 2));
+  Step(2);
+  auto frontmost = [&] {
+    float z = 0;
+    for (const auto& p : ring.patches) z = std::max(z, p->GetTransform().Position().z);
+    return z;
+  };
+  // The last end is the first one again, carried ahead with its patch.
+  for (float end : {100.0f, 200.0f, 300.0f, 400.0f}) {
+    for (float dz : {0.0f, 6.0f, 12.0f}) DriveTo(player, end + dz);
+    EXPECT_EQ(frontmost(), end + 100) << "patch end at " << end;
+    DriveTo(player, end + 90);
+  }
+}
+
 TEST_F(RoadTriggerTest, FogFadesToTheNextThemeAtFiveTimesTheFrameDelta) {
   GameObject& camObject = GameObject::Create("Main Camera");
   auto& camera = camObject.AddComponent<Camera>();
@@ -92,4 +123,34 @@ TEST_F(RoadTriggerTest, FogFadesToTheNextThemeAtFiveTimesTheFrameDelta) {
   StepSeconds(5);
   EXPECT_NEAR(RenderSettings::FogColor().r, 0.3f, 1e-3);
   EXPECT_NEAR(camera.BackgroundColor().r, 0.3f, 1e-3);
+}
+
+TEST_F(RoadTriggerTest, FogSwitchesOnlyForThePlayerTaggedObjectItselfAndAKnownTheme) {
+  GameObject& gate = GameObject::Create("FogChanger");
+  Trigger(gate, 50);
+  auto& fog = gate.AddComponent<FogChanger>();
+  fog.Citylights[0].fogColor = Color{0, 0, 0, 1};
+  fog.Citylights[2].fogColor = Color{1, 0, 0, 1};
+  fog.NextPatch = static_cast<EnvPatchType>(7);
+  StepSeconds(5);
+  GameObject& car = Driver("Player", Vec3(0, 0.5f, 40));
+  Step();
+  DriveTo(car, 50);
+  StepSeconds(2);
+  EXPECT_LT(RenderSettings::FogColor().r, 1e-3) << "a theme outside 0..4 does nothing";
+  DriveTo(car, 40);
+  fog.NextPatch = EnvPatchType::Desert;
+  // A collider on a child of the player's car: its own object carries no tag.
+  GameObject& root = GameObject::Create("Car");
+  root.Tag("Player");
+  GameObject& part = Driver("Untagged", Vec3(0, 0.5f, 40));
+  part.SetParent(&root, true);
+  Step();
+  DriveTo(part, 50);
+  StepSeconds(2);
+  EXPECT_LT(RenderSettings::FogColor().r, 1e-3);
+  DriveTo(part, 40);
+  DriveTo(car, 50);
+  StepSeconds(5);
+  EXPECT_NEAR(RenderSettings::FogColor().r, 1, 1e-3);
 }
