@@ -108,9 +108,8 @@ void Vorn_TrafficCar::BuildTriggerVolume() {
   triggerCollider = &trigger;
 }
 
-void Vorn_TrafficCar::OnEnable() {
-  if (ticksStarted) return;
-  ticksStarted = true;
+// The pool creates its cars hidden; their ticks count from the first time they are shown.
+void Vorn_TrafficCar::Start() {
   InvokeRepeating("SpeedUp", kSpeedUpEvery, kSpeedUpEvery, [this] { SpeedUp(); });
   if (canChangeLanes) {
     const int first = engine::Random::Range(kLaneChangeMin, kLaneChangeEnd);

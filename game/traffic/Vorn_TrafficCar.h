@@ -78,7 +78,7 @@ class Vorn_TrafficCar : public engine::Behaviour, public ITrafficHitReceiver {
   engine::Rigidbody* Body() const;
 
   void Awake() override;
-  void OnEnable() override;
+  void Start() override;
   void Update() override;
   void FixedUpdate() override;
   void OnTriggerStay(engine::Collider& other) override;
@@ -95,5 +95,4 @@ class Vorn_TrafficCar : public engine::Behaviour, public ITrafficHitReceiver {
 
   engine::Ref<engine::Rigidbody> body;
   engine::Ref<Vorn_TrafficPooling> pool;
-  bool ticksStarted = false;
 };

@@ -288,3 +288,20 @@ TEST_F(TrafficCarTest, HazardsBlinkAndBrakeLightsEase) {
   Step();
   EXPECT_NEAR(car.brakeLights[0]->Intensity(), 10.0f / 60, 1e-4);
 }
+
+TEST_F(TrafficCarTest, TicksCountFromTheFirstTimeTheCarIsShown) {
+  pool = &MakePool({{CarTemplate(), 1}});
+  Step();
+  Vorn_TrafficCar& car = *pool->Cars()[0];
+  StepSeconds(10);  // created hidden: no ticks yet
+  EXPECT_FALSE(car.IsInvoking("SpeedUp"));
+  EXPECT_FALSE(car.IsInvoking("ChangeLines"));
+  Place(car, 2, 100);
+  Step();
+  EXPECT_TRUE(car.IsInvoking("ChangeLines"));
+  car.distance = 20;
+  StepSeconds(3.9f);
+  EXPECT_EQ(car.distance, 20);
+  StepSeconds(0.2f);
+  EXPECT_EQ(car.distance, Vorn_TrafficCar::kNoCarAhead) << "first speed-up 4 s after showing";
+}
