@@ -19,6 +19,8 @@ GameBrand GameBrand::Load(std::string_view resourceName) {
 }
 
 void from_json(const nlohmann::json& json, GameBrand& b) {
+  // Anything but an object would read as "no members" and pass unnoticed.
+  if (!json.is_object()) throw std::invalid_argument("the asset is not a JSON object");
   if (auto it = json.find("Account"); it != json.end()) {
     const int value = it->get<int>();
     if (value < 1 || value > 3) throw std::invalid_argument("Account must be 1, 2 or 3");

@@ -64,6 +64,8 @@ std::string QueryValue(const std::string& text) {
 }  // namespace
 
 void from_json(const nlohmann::json& json, MVL_Settings& s) {
+  // Anything but an object would read as "no members" and pass unnoticed.
+  if (!json.is_object()) throw std::invalid_argument("the asset is not a JSON object");
   Read(json, "ProjectID", s.ProjectID);
   Read(json, "ProjectName", s.ProjectName);
   Read(json, "CompanyName", s.CompanyName);

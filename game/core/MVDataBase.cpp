@@ -19,6 +19,15 @@ SaveData& LiveRecord() {
   return *SaveData::Instance();
 }
 
+// Before the game manager has loaded the file there is no progress to seal: a default record
+// made here would be written over the player's file, and InitializeGame would then skip the
+// load because a record exists.
+const SaveData& RecordOrDefaults() {
+  static const SaveData defaults;
+  const SaveData* live = SaveData::Instance();
+  return live ? *live : defaults;
+}
+
 // Moves an unreadable save aside under the first free "<path>.damaged-<n>" name, so every
 // damaged file stays available for inspection. Empty when it could not be moved.
 std::string KeepDamagedFile(const std::string& path) {
@@ -36,7 +45,7 @@ std::string MVDataBase::GetSavePath() {
 }
 
 std::string MVDataBase::SaveObjectJSON() {
-  return SaveDataJson::Write(LiveRecord().SaveObjectCreator());
+  return SaveDataJson::Write(RecordOrDefaults().SaveObjectCreator());
 }
 
 std::string MVDataBase::HashGenerator(std::string_view saveContent) {
@@ -56,7 +65,13 @@ std::string MVDataBase::HashGenerator(std::string_view saveContent) {
 }
 
 bool MVDataBase::SaveProgress() {
-  SaveData& record = LiveRecord();
+  SaveData* live = SaveData::Instance();
+  if (!live) {
+    engine::Debug::LogWarning(
+        "SaveProgress called before the progress record was loaded; nothing was written");
+    return false;
+  }
+  SaveData& record = *live;
   record.hashOfSaveData = HashGenerator(SaveObjectJSON());
   const std::string text = SaveDataJson::Write(record);
   engine::Debug::Log(text);
@@ -78,6 +93,7 @@ SaveTextVerdict MVDataBase::ReadSaveText(std::string_view text, SaveData& record
 }
 
 void MVDataBase::LoadProgress() {
+  SaveData& record = LiveRecord();  // loading is what may create it
   const std::string path = GetSavePath();
   if (!engine::FileExists(path)) {
     SaveProgress();
@@ -86,7 +102,7 @@ void MVDataBase::LoadProgress() {
   const std::optional<std::string> text = engine::ReadFile(path);
   std::string reason = "the file could not be read";
   const SaveTextVerdict verdict =
-      text ? ReadSaveText(*text, LiveRecord(), &reason) : SaveTextVerdict::Unreadable;
+      text ? ReadSaveText(*text, record, &reason) : SaveTextVerdict::Unreadable;
   switch (verdict) {
     case SaveTextVerdict::Sealed:
       break;

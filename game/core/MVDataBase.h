@@ -22,7 +22,8 @@ class MVDataBase {
  public:
   // Persistent data folder joined with "SavedGame.json".
   static std::string GetSavePath();
-  // Pretty JSON of SaveData::Instance()->SaveObjectCreator(): the text the seal is made over.
+  // Pretty JSON of SaveData::Instance()->SaveObjectCreator(): the text the seal is made over
+  // (of the defaults while there is no record; none is created).
   static std::string SaveObjectJSON();
   // SHA-256 of the text's UTF-8 bytes as 64 lowercase hexadecimal digits.
   static std::string HashGenerator(std::string_view saveContent);
@@ -30,6 +31,8 @@ class MVDataBase {
   // Seals the live record (sets hashOfSaveData), logs the file text and writes it atomically:
   // an interrupted save leaves the previous file whole. On a failed write the record stays in
   // memory, an error naming the path is logged and false returned; the next save tries again.
+  // Before the record exists nothing is written (the file may hold progress not yet loaded):
+  // a warning is logged and false returned.
   static bool SaveProgress();
 
   // Reads the file into the live record and checks the seal.

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/BrandManager.h"
 #include "game/audio/MVL_Settings.h"
@@ -51,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.01f, Brands::Quelmar, 1},
                       AssetCase{"UnknownBrandName", R"({"Brand": "Nobody"})", 1.0f, 0.01f,
                                 Brands::Quelmar, 1},
+                      AssetCase{"NotAnObject", "[0.5, 0.02]", 1.0f, 0.01f, Brands::Quelmar, 1},
                       AssetCase{"ByName", R"({"Brand": "Tavistrel", "PauseTimeScale": 0.02})", 1.0f,
                                 0.02f, Brands::Tavistrel, 0},
                       AssetCase{"ByValue", R"({"Brand": 2, "DefaultTimeScale": 1.25})", 1.25f,
@@ -144,6 +146,22 @@ TEST_F(BrandTest, PrivacyButtonOpensThePageOnceHoweverOftenEnabled) {
   ASSERT_TRUE(element.GetComponent<engine::Button>()->Click());
   ASSERT_EQ(engine::Application::OpenedURLs().size(), before + 1);
   EXPECT_EQ(engine::Application::OpenedURLs().back(), "https://quelmar.example/privacy");
+}
+
+TEST_F(BrandTest, LogoElementShowsTheBrandLogo) {
+  Manager("https://quelmar.example/privacy").MyBrand.BrandLogo = "QuelmarLogo";
+  auto& logo = Element<engine::Image>(AccordType::Logo);
+  EXPECT_EQ(logo.GetComponent<engine::Image>()->Sprite(), "QuelmarLogo");
+}
+
+TEST_F(BrandTest, ABrandAssetThatIsNotAnObjectGivesDefaultsWithOneWarning) {
+  engine::MakeDirectories(assets.File("resources/Brands"));
+  Resource("Brands/Broken", R"(["https://x.example/privacy"])");
+  ASSERT_TRUE(engine::FileExists(assets.File("resources/Brands/Broken.json")));
+  const GameBrand brand = GameBrand::Load("Brands/Broken");
+  EXPECT_EQ(brand.privacyUrl, "");
+  EXPECT_EQ(brand.PackageName, "com.company.productname");
+  EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 1);
 }
 
 TEST_F(BrandTest, TextElementsShowThePrivacyTextAndDefaultsChangeNothing) {

@@ -226,6 +226,21 @@ TEST_F(MVDataBaseTest, FailedWriteKeepsRecordAndOldFileAndTheNextSaveRetries) {
   EXPECT_EQ(SaveJson()["Coins"], 77);
 }
 
+// A save asked for before the game manager loaded the file must not put defaults over the
+// player's progress, nor leave a record behind that would make the load be skipped.
+TEST_F(MVDataBaseTest, SaveBeforeTheRecordIsLoadedWritesNothing) {
+  SaveRecord(FilledRecord());
+  const std::string before = SaveText();
+  SaveData::ResetForTests();
+  log.Clear();
+  EXPECT_FALSE(MVDataBase::SaveProgress());
+  EXPECT_EQ(Warnings(), 1);
+  EXPECT_EQ(SaveText(), before);
+  EXPECT_EQ(SaveData::Instance(), nullptr);
+  GameManager::Instance()->InitializeGame();
+  EXPECT_EQ(SaveData::Instance()->Coins, FilledRecord().Coins);
+}
+
 TEST_F(MVDataBaseTest, SealCopyLeavesOutVolumeIconCounterAndSeal) {
   SaveData live = FilledRecord();
   live.hashOfSaveData = "abc";
