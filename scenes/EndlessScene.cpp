@@ -73,15 +73,8 @@ void BuildEndless() {
   spawnPoint.GetTransform().Position(
       engine::Vec3(settings.lanes[static_cast<std::size_t>(startLane)], 0, 0));
 
-  RoadLayout layout;
-  layout.laneX = settings.lanes;
-  layout.patchLength = settings.patchLength;
-  BuildRoad(layout, [&settings](engine::GameObject& patch, int index, EnvPatchType) {
-    AddPickups(patch, index, settings.patchLength, settings);
-  });
-  BuildTraffic(laneMarkers);
-  BuildCameraAndLights(settings);
-
+  // Before the road: the run controller spawns the car at its start, and the coins look the car
+  // up at theirs (after it, in creation order) to know whom the magnet pulls them to.
   engine::GameObject& controllerObject = engine::GameObject::Create("GameplayController");
   auto& run = controllerObject.AddComponent<GameplayController>();
   run.startGameplayTime = settings.startGameplayTime;
@@ -92,6 +85,15 @@ void BuildEndless() {
   run.spawnPoint = &spawnPoint;
   run.checkpointPrefab = CheckpointTemplate(settings);
   run.levelFailedSfx = ClipLibrary::Get("level_failed");
+
+  RoadLayout layout;
+  layout.laneX = settings.lanes;
+  layout.patchLength = settings.patchLength;
+  BuildRoad(layout, [&settings](engine::GameObject& patch, int index, EnvPatchType) {
+    AddPickups(patch, index, settings.patchLength, settings);
+  });
+  BuildTraffic(laneMarkers);
+  BuildCameraAndLights(settings);
   BuildHud(run);
 
   if (Autopilot::Enabled()) {

@@ -24,12 +24,12 @@ namespace {
 
 engine::Ref<GameplayController> instance;
 
-// Rounded to one decimal (ties to even) in the shortest form: 12.3, 12, -0.5;
-// never "-0".
-std::string_view OneDecimal(float value, char (&buffer)[32]) {
+// Rounded to one decimal (ties to even) in the shortest plain form: 12.3, 12, -0.5, 100000;
+// never "-0" and never an exponent.
+std::string_view OneDecimal(float value, char (&buffer)[64]) {
   double rounded = std::nearbyint(static_cast<double>(value) * 10.0) / 10.0;
   if (rounded == 0) rounded = 0;  // drops the sign of -0
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed);
   return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
 }
 
@@ -143,7 +143,7 @@ void GameplayController::Update() {
 }
 
 void GameplayController::RefreshDisplay() {
-  char buffer[32];
+  char buffer[64];  // the widest float in plain digits fits
   if (gameplayTimerFillbar)
     gameplayTimerFillbar->FillAmount(Fill(gameplayTimeInSeconds, totalGameplayTime));
   if (gameplayTimerText)

@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FileSystem.h"
 #include "game/core/MVDataBase.h"
+#include "game/endless/PlayerFollowCamera.h"
 #include "tests/game/endless/EndlessFixture.h"
 
 using namespace engine;
@@ -93,7 +96,9 @@ TEST_F(GameplayControllerTest, TimeOutRunsTheEndProcedureOnce) {
       for (int i = 0; i < 4; ++i) run->ConsumeHit();
     run->gameplayTimeInSeconds = 0.01f;
     Step(3);
-    if (!c.hitsFirst) EXPECT_EQ(log.Count("EndFromMe"), 1);
+    if (!c.hitsFirst) {
+      EXPECT_EQ(log.Count("EndFromMe"), 1);
+    }
     // Whatever else happens, the coins are credited once.
     for (int i = 0; i < 5; ++i) run->ConsumeHit();
     Step(2);
@@ -109,13 +114,60 @@ TEST_F(GameplayControllerTest, TimeOutRunsTheEndProcedureOnce) {
   }
 }
 
+TEST_F(GameplayControllerTest, EitherEndingSoundsFailedStopsTheCameraAndAsksForOneAd) {
+  struct Case {
+    const char* name;
+    bool byTime;
+  };
+  for (const Case c : {Case{"hits", false}, Case{"time out", true}}) {
+    SCOPED_TRACE(c.name);
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    auto& follow = cameraObject.AddComponent<PlayerFollowCamera>();
+    BuildRun();
+    run->levelFailedSfx = endless_testing::Beep("failed");
+    Step();
+    car = run->player->GetComponent<PlayerControl>();
+    const auto soundsBefore = car->sfxPlayer->OneShotsStarted();
+    log.Clear();
+    for (int i = 0; i < 2; ++i) run->UpdateCoins();
+    if (c.byTime) {
+      run->gameplayTimeInSeconds = 0.01f;
+      Step(2);
+    } else {
+      for (int i = 0; i < 4; ++i) run->ConsumeHit();
+    }
+    EXPECT_EQ(run->currentGameState, GameState::END);
+    EXPECT_EQ(car->sfxPlayer->OneShotsStarted(), soundsBefore + 1);
+    EXPECT_FALSE(follow.Enabled());
+    EXPECT_TRUE(AudioListener::Pause());
+    EXPECT_EQ(log.Count("No ad manager in the scene; interstitial skipped"), 1);
+    // The coasting car's pickups and further contacts change nothing.
+    const int balance = SaveData::Instance()->Coins;
+    run->UpdateCoins();
+    run->ConsumeHit();
+    Step(2);
+    EXPECT_EQ(run->earnedCoin, 2);
+    EXPECT_EQ(SaveData::Instance()->Coins, balance);
+    EXPECT_EQ(car->sfxPlayer->OneShotsStarted(), soundsBefore + 1);
+    EXPECT_EQ(log.Count("No ad manager in the scene; interstitial skipped"), 1);
+    for (const char* name : {"GameplayController", "GameplayManagers", "SpawnPoint",
+                             "MVL_Initializer", "CheckPoint", "Main Camera", "TestCar"})
+      while (GameObject* o = GameObject::Find(name)) DestroyImmediate(*o);
+    Step();
+  }
+}
+
 TEST_F(GameplayControllerTest, PauseHoldsTheClocksAndResumeContinues) {
   StartRun();
   run->AddBoosterLifeTime(3);
   run->AddMagnetLifeTime(4);
   const float time = run->gameplayTimeInSeconds;
+  SaveData::Instance()->GameVolume = 0.4f;
+  AudioListener::Pause(true);
+  AudioListener::Volume(1);
   run->PauseGame();
   EXPECT_EQ(Time::TimeScale(), 0);
+  EXPECT_FALSE(AudioListener::Pause());  // the sound keeps playing under the pause screen
   EXPECT_TRUE(run->gamePauseScreen->ActiveSelf());
   Step(30);
   EXPECT_EQ(run->currentGameState, GameState::PAUSED);
@@ -124,6 +176,7 @@ TEST_F(GameplayControllerTest, PauseHoldsTheClocksAndResumeContinues) {
   EXPECT_FLOAT_EQ(run->magnetLifeTime, 4);
   run->ResumeGame();
   EXPECT_FALSE(run->gamePauseScreen->ActiveSelf());
+  EXPECT_FLOAT_EQ(AudioListener::Volume(), 0.4f);
   Step(6);
   EXPECT_EQ(run->currentGameState, GameState::PLAYING);
   EXPECT_NEAR(run->gameplayTimeInSeconds, time - 0.1f, 1e-4);
@@ -142,6 +195,12 @@ TEST_F(GameplayControllerTest, PauseAfterTheEndKeepsTheRunOver) {
 TEST_F(GameplayControllerTest, DisplayRoundsToOneDecimalInShortestForm) {
   StartRun();
   run->PauseGame();
+  // Long distances stay in plain digits.
+  spawn->GetTransform().Position(run->player->GetTransform().Position() - Vec3(0, 0, 100000));
+  run->playerRb->Velocity(Vec3(1, 0, 25));  // 25 m/s forward
+  Step();
+  EXPECT_EQ(run->totalDistanceCoveredText->GetText(), "100000 m");
+  EXPECT_EQ(run->playerSpeedText->GetText(), "90 KMPH");
   struct Case {
     float seconds;
     const char* text;
@@ -152,8 +211,6 @@ TEST_F(GameplayControllerTest, DisplayRoundsToOneDecimalInShortestForm) {
     Step();
     EXPECT_EQ(run->gameplayTimerText->GetText(), c.text) << c.seconds;
   }
-  EXPECT_EQ(run->playerSpeedText->GetText(), "0 KMPH");
-  EXPECT_EQ(run->totalDistanceCoveredText->GetText(), "0 m");
 }
 
 TEST_F(GameplayControllerTest, RestartReloadsTheSceneAndExitLoadsThePreviousOne) {
@@ -166,16 +223,32 @@ TEST_F(GameplayControllerTest, RestartReloadsTheSceneAndExitLoadsThePreviousOne)
   SceneManager::LoadScene("EndlessTestRun");
   Step(2);
   ASSERT_EQ(built, 1);
+  SaveData::Instance()->GameVolume = 0.6f;
   GameplayController::Instance()->RestartGame();
+  EXPECT_FLOAT_EQ(AudioListener::Volume(), 0.6f);
+  EXPECT_TRUE(GameplayController::Instance()->loadingScreen->ActiveSelf());
   StepSeconds(1);
   EXPECT_EQ(built, 2);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "EndlessTestRun");
   ASSERT_NE(GameplayController::Instance(), nullptr);
   EXPECT_EQ(GameplayController::Instance()->currentGameState, GameState::PLAYING);
   GameplayController::Instance()->ExitGame();
+  EXPECT_EQ(AudioListener::Volume(), 0);
   StepSeconds(1);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
   EXPECT_EQ(GameplayController::Instance(), nullptr);
+}
+
+TEST_F(GameplayControllerTest, ExitToAMissingSceneSaysSoAndKeepsTheRun) {
+  StartRun();
+  run->PrevScene = Moravel::DevelopmentKit::Scenes::LevelSelection;  // no such scene here
+  log.Clear();
+  run->ExitGame();
+  Step();
+  EXPECT_EQ(log.Count("Scene 'LevelSelection' is not available; staying in the run"), 1);
+  EXPECT_EQ(run->currentGameState, GameState::PLAYING);
+  EXPECT_FALSE(run->loadingScreen->ActiveSelf());
+  EXPECT_EQ(GameplayController::Instance(), run);
 }
 
 }  // namespace
