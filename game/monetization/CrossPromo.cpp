@@ -7,7 +7,10 @@
 
 void CrossPromo::Start() {
   image = GetComponent<engine::Image>();
-  InvokeRepeating("ShowIconAds", 0, refreshInterval, [this] { ShowIconAds(); });
+  // Delayed calls outlive deactivation; a hidden element should not move on through its icons.
+  InvokeRepeating("ShowIconAds", 0, refreshInterval, [this] {
+    if (GetGameObject().ActiveInHierarchy()) ShowIconAds();
+  });
 }
 
 void CrossPromo::ShowIconAds() {

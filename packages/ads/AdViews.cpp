@@ -1,5 +1,6 @@
 #include "packages/ads/AdViews.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ struct Views : engine::System {
   const Overlay* shownFor = nullptr;
   engine::Ref<engine::GameObject> bannerCanvas;
   std::vector<engine::Ref<engine::GameObject>> strips;
-  std::size_t shownBanners = static_cast<std::size_t>(-1);
+  std::vector<BannerStrip> shownBanners;
 };
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
@@ -101,12 +102,15 @@ engine::Vec2 Anchor(const BannerStrip& strip) {
 }
 
 void SyncBanners(Views& v) {
-  const auto banners = VisibleBanners();
-  if (banners.size() == v.shownBanners && v.bannerCanvas) return;
+  // Runs every frame while a banner stays up across scenes: look before copying anything.
+  const bool drawn = std::all_of(v.strips.begin(), v.strips.end(),
+                                 [](const auto& strip) { return static_cast<bool>(strip); });
+  if (drawn && VisibleBannersMatch(v.shownBanners)) return;
   for (auto& strip : v.strips)
     if (auto* o = strip.Get()) engine::Destroy(*o);
   v.strips.clear();
-  v.shownBanners = banners.size();
+  v.shownBanners = VisibleBanners();
+  const auto& banners = v.shownBanners;
   if (banners.empty()) return;
   if (!v.bannerCanvas) {
     auto& canvas = engine::GameObject::Create("AdBanners");

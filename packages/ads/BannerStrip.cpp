@@ -15,14 +15,36 @@ void RegisterBannerStrip(std::weak_ptr<const BannerStrip> strip) {
   registry.strips.push_back(std::move(strip));
 }
 
+namespace {
+const BannerRegistry* Registry() {
+  auto* engine = engine::Engine::Current();
+  return engine ? engine->FindSystem<BannerRegistry>() : nullptr;
+}
+}  // namespace
+
 std::vector<BannerStrip> VisibleBanners() {
   std::vector<BannerStrip> out;
-  auto* engine = engine::Engine::Current();
-  auto* registry = engine ? engine->FindSystem<BannerRegistry>() : nullptr;
+  const BannerRegistry* registry = Registry();
   if (!registry) return out;
   for (const auto& weak : registry->strips)
     if (auto s = weak.lock(); s && s->Visible()) out.push_back(*s);
   return out;
+}
+
+bool VisibleBannersMatch(const std::vector<BannerStrip>& shown) {
+  std::size_t i = 0;
+  if (const BannerRegistry* registry = Registry()) {
+    for (const auto& weak : registry->strips) {
+      auto s = weak.lock();
+      if (!s || !s->Visible()) continue;
+      if (i == shown.size()) return false;
+      const BannerStrip& drawn = shown[i++];
+      if (s->network != drawn.network || s->unit != drawn.unit || s->position != drawn.position ||
+          !(s->size == drawn.size))
+        return false;
+    }
+  }
+  return i == shown.size();
 }
 
 }  // namespace packages::ads

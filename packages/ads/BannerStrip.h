@@ -27,5 +27,8 @@ struct BannerStrip {
 void RegisterBannerStrip(std::weak_ptr<const BannerStrip> strip);
 // Copies of every visible strip, oldest first.
 std::vector<BannerStrip> VisibleBanners();
+// Whether the visible strips, oldest first, are drawn as `shown` (same network, unit, position
+// and size); allocates nothing, so it can run every frame.
+bool VisibleBannersMatch(const std::vector<BannerStrip>& shown);
 
 }  // namespace packages::ads

@@ -37,8 +37,6 @@ Source Resolve(const RemoteConfigSettings& settings) {
   if (http::IsHttpAddress(address)) {
     source.http = true;
     source.location = address;
-  } else if (address.rfind("file:///", 0) == 0) {
-    source.location = address.substr(7);
   } else if (address.rfind("file:", 0) == 0) {
     const std::string relative = address.substr(5);
     if (engine::IsSafeRelativePath(relative))

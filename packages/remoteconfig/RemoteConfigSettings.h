@@ -1,7 +1,8 @@
 #pragma once
 // Where the configuration comes from, read from the settings asset "RemoteConfigSettings".
 //   address: "http://…" or "https://…" (fetched with a timeout), or "file:<path>": a path
-//            relative to the assets folder, or "file:///<absolute path>".
+//            relative to the assets folder that stays inside it (absolute paths and ".." are
+//            refused).
 //   timeoutSeconds: the whole fetch, connection included.
 #include <nlohmann/json_fwd.hpp>
 #include <string>

@@ -88,14 +88,16 @@ TEST_F(AdManagerTest, NoRewardedVideoTellsThePlayerAndKeepsThePurpose) {
 }
 
 TEST_F(AdManagerTest, BannerWithoutFirstNetworkBannerIsNotShownAtTheAskedPosition) {
-  Networks(0, 1);
+  Networks(1, 1);
   AdManager& ads = Boot();
+  ASSERT_TRUE(packages::ads::VisibleBanners().empty());
   ads.ShowBannerAd(AdPosition::BottomLeft);
   EXPECT_TRUE(HasLine("No BannerAd Available"));
-  Network("AdMob");  // later loads do not change the running network's settings
   StepSeconds(1);
-  for (const auto& strip : packages::ads::VisibleBanners())
-    EXPECT_NE(strip.position, static_cast<int>(AdPosition::BottomLeft));
+  // The availability questions made two top banners; the later one replaced the first.
+  const auto strips = packages::ads::VisibleBanners();
+  ASSERT_EQ(strips.size(), 1u);
+  EXPECT_EQ(strips[0].position, static_cast<int>(AdPosition::Top));
 }
 
 TEST_F(AdManagerTest, BannerShowsAtThePositionOnceLoaded) {
@@ -137,7 +139,9 @@ TEST_P(AdManagerRewardTest, WatchedVideoIsGrantedByPurpose) {
   EXPECT_EQ(freeCoins, GetParam().freeCoins);
   EXPECT_EQ(log.Count("Double Coins CallBack") + log.Count("Life CallBack"),
             *GetParam().line ? 1 : 0);
-  if (*GetParam().line) EXPECT_TRUE(HasLine(GetParam().line));
+  if (*GetParam().line) {
+    EXPECT_TRUE(HasLine(GetParam().line));
+  }
   EXPECT_EQ(ads.adFor, GetParam().purpose);  // not cleared after the grant
 }
 

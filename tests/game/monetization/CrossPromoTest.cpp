@@ -40,6 +40,18 @@ TEST_F(CrossPromoTest, SingleIconStays) {
   EXPECT_EQ(image->Sprite(), "icon0");
 }
 
+TEST_F(CrossPromoTest, HiddenElementHoldsItsIcon) {
+  CrossPromo& promo = Make(3);
+  Step();
+  ASSERT_EQ(image->Sprite(), "icon1");
+  promo.GetGameObject().SetActive(false);
+  StepSeconds(6.5f);  // two turns pass while hidden
+  promo.GetGameObject().SetActive(true);
+  EXPECT_EQ(promo.CurrentIndex, 1);
+  StepSeconds(3);
+  EXPECT_EQ(image->Sprite(), "icon2");
+}
+
 TEST_F(CrossPromoTest, HolderHidesItselfWhenAllAdsAreHidden) {
   engine::Prefs::SetInt("HideAllAds", 1);
   engine::GameObject::Create("Switches").AddComponent<AdsRemoteConfigManager>();

@@ -112,10 +112,18 @@ TEST_F(RemoteConfigTest, ReadsBundledFileAddressByDefault) {
 }
 
 TEST_F(RemoteConfigTest, RefusesFileAddressOutsideAssets) {
-  Settings("file:../secrets.json");
-  const ConfigResponse response = Fetch();
-  EXPECT_EQ(response.status, ConfigRequestStatus::Failed);
-  EXPECT_NE(response.error.find("leaves the assets folder"), std::string::npos);
+  // A readable file outside the assets folder that must not be served.
+  const std::string outside = data.File("outside.json");
+  engine::WriteFileAtomic(outside, R"({"HideAllAds": true})");
+  for (const std::string& address :
+       std::vector<std::string>{"file:../secrets.json", "file://" + outside, "file:" + outside,
+                                "file:remote/../../x.json"}) {
+    Settings(address);
+    const ConfigResponse response = Fetch();
+    EXPECT_EQ(response.status, ConfigRequestStatus::Failed) << address;
+    EXPECT_NE(response.error.find("leaves the assets folder"), std::string::npos) << address;
+    EXPECT_FALSE(ConfigManager::AppConfig().GetBool("HideAllAds", false)) << address;
+  }
 }
 
 TEST(RuntimeConfigTest, TypedReadsAnswerDefaultsOnMismatch) {
