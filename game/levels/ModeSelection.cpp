@@ -114,12 +114,10 @@ void ModeSelection::OnClickModeButton(int mode) {
   switch (mode) {
     case 0:
       manager.gameMode = Mode::Career;
-      SetActive(FreeModePanel, false);
       SetActive(CareerModePanel, true);
       break;
     case 1:
       manager.gameMode = Mode::Free;
-      SetActive(CareerModePanel, false);
       SetActive(FreeModePanel, true);
       SetSelectionButtonState();
       ShowTrackDetails();

@@ -54,7 +54,8 @@ class ModeSelection : public engine::Behaviour {
   // "Easy", "Medium", "Hard"; "" for Custom.
   static std::string_view StoredName(AIDifficulty difficulty);
 
-  // 0 career, 1 free, 2 endless; other values do nothing.
+  // 0 career (shows CareerModePanel), 1 free (shows FreeModePanel), 2 endless (shows nothing);
+  // other values do nothing. Neither panel is hidden here: the layout's mode buttons do that.
   void OnClickModeButton(int mode);
   void OnClickCareerModeButton();
   void OnClickEndlessModeButton();

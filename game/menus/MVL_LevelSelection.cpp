@@ -142,6 +142,8 @@ void MVL_LevelSelection::UnlockAllLevels() {
     SetMarker(Levels[n], kSelectedMarker, false);
     record->LastSelectedLevel = int(n);
   }
+  // Like the store's bulk unlock: levels added to the lists later come unlocked too.
+  record->UnlockLevels = true;
   MVDataBase::SaveProgress();
 }
 

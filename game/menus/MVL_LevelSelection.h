@@ -39,6 +39,8 @@ class MVL_LevelSelection : public engine::Behaviour {
   void AssignNumber();
   void OnClickPlay();
   void OnClickBack();
+  // Unlocks every level, leaves the last one selected (no marker until the details load again),
+  // raises SaveData::UnlockLevels so lists grown later come unlocked, and saves.
   void UnlockAllLevels();
   void PurchaseComplete();
   void PurchaseFailed();

@@ -63,10 +63,11 @@ std::vector<PlayerAttributes> ShowroomCars(GameObject* showroomCar) {
 void StatRow(GameObject& parent, const std::string& caption, const std::string& high,
              const std::string& low, float y, Ref<engine::Image>& highBar,
              Ref<engine::Image>& lowBar) {
-  widgets::Label(caption + "Caption", parent, {-230, y}, {200, 60}, caption, 34);
+  // Caption and bars both stay inside the 600-wide description box.
+  widgets::Label(caption + "Caption", parent, {-185, y}, {200, 60}, caption, 30);
   auto bar = [&](const std::string& name, float dy, engine::Color color) -> engine::Image& {
-    widgets::Panel(name + "Back", parent, {120, y + dy}, {420, 18}, {0.15f, 0.16f, 0.22f, 1});
-    engine::Image& image = widgets::Panel(name, parent, {120, y + dy}, {420, 18}, color);
+    widgets::Panel(name + "Back", parent, {105, y + dy}, {350, 18}, {0.15f, 0.16f, 0.22f, 1});
+    engine::Image& image = widgets::Panel(name, parent, {105, y + dy}, {350, 18}, color);
     image.Filled(true);
     image.FillAmount(0);
     image.RaycastTarget(false);
@@ -96,12 +97,13 @@ MVL_PlayerSelection& BuildCarSelectionPanel(GameObject& canvas, const Showroom& 
   selection.Players =
       ShowroomCars(showroom.root ? showroom.root->FindChild("ShowroomCar") : nullptr);
 
-  widgets::Label("CarSelectionTitle", panel, {0, 470}, {900, 100}, "CHOOSE YOUR CAR", 64);
+  // The top edge belongs to the banner ad: the title sits just below it, the name below that.
+  widgets::Label("CarSelectionTitle", panel, {0, 360}, {900, 80}, "CHOOSE YOUR CAR", 52);
   GameObject& coins =
       widgets::Panel("CoinBox", panel, {720, 470}, {360, 100}, widgets::kPanel).GetGameObject();
   selection.CoinsAmount = &widgets::Label("CoinsAmount", coins, {0, 0}, {320, 90}, "0", 48);
   coinTexts.push_back(selection.CoinsAmount.Get());
-  selection.PlayerName = &widgets::Label("PlayerName", panel, {0, 360}, {900, 100}, "", 72);
+  selection.PlayerName = &widgets::Label("PlayerName", panel, {0, 270}, {600, 100}, "", 72);
 
   GameObject& info =
       widgets::Panel("PlayerInfoObject", panel, {-620, -40}, {600, 640}, widgets::kPanel)

@@ -16,11 +16,12 @@ MVL_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas,
   using engine::GameObject;
   GameObject& panel = FullScreenPanel("LevelSelection", canvas, false);
   panel.AddComponent<engine::Image>().SetColor({0.05f, 0.07f, 0.12f, 0.92f});
-  widgets::Label("LevelSelectionTitle", panel, {0, 460}, {900, 100}, "SELECT LEVEL", 64);
+  // The top edge belongs to the banner ad: the title sits just below it.
+  widgets::Label("LevelSelectionTitle", panel, {0, 360}, {900, 90}, "SELECT LEVEL", 60);
 
   // The grid carries the panel behaviour: its children are exactly the level buttons, so each
   // button's position is its level number.
-  GameObject& grid = widgets::Element("LevelGrid", panel, {0, 20}, {1500, 640});
+  GameObject& grid = widgets::Element("LevelGrid", panel, {0, -20}, {1500, 640});
   auto& selection = grid.AddComponent<MVL_LevelSelection>();
   engine::Ref<MVL_LevelSelection> self = &selection;
   selection.Levels = menus::LoadLevelCatalogue();
@@ -31,8 +32,10 @@ MVL_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas,
     engine::Button& button = widgets::CaptionedButton(
         "Level" + MVL_LevelSelection::LevelNumber(int(i)), grid, at, {200, 180}, "");
     widgets::Label("Number", button.GetGameObject(), {0, 10}, {180, 100}, "", 64);
-    widgets::Panel("Lock", button.GetGameObject(), {0, -60}, {160, 40}, {0.1f, 0.1f, 0.12f, 0.9f})
-        .RaycastTarget(false);
+    engine::Image& lock = widgets::Panel("Lock", button.GetGameObject(), {0, -60}, {170, 44},
+                                         {0.1f, 0.1f, 0.12f, 0.9f});
+    lock.RaycastTarget(false);
+    widgets::Label("LockText", lock.GetGameObject(), {0, 0}, {170, 44}, "LOCKED", 26);
     widgets::Panel("Selected", button.GetGameObject(), {0, 95}, {200, 14}, {0.3f, 0.9f, 0.4f, 1})
         .RaycastTarget(false);
     selection.Levels[i].LevelButton = &button;

@@ -30,23 +30,35 @@ void BuildLoadingScreen(GameObject& panel, ModeSelection& setup) {
 }
 
 void BuildFreeModePanel(GameObject& panel, ModeSelection& setup, Ref<ModeSelection> self) {
-  GameObject& free = widgets::Panel("FreeModePanel", panel, {0, -120}, {1500, 560}, widgets::kPanel)
+  GameObject& free = widgets::Panel("FreeModePanel", panel, {0, -150}, {1500, 540}, widgets::kPanel)
                          .GetGameObject();
   free.SetActive(false);
   setup.FreeModePanel = &free;
-  auto label = [&free](const std::string& name, engine::Vec2 at, int size) {
-    return &widgets::Label(name, free, at, {520, 70}, "", size);
+  auto label = [&free](const std::string& name, engine::Vec2 at, engine::Vec2 size, int fontSize) {
+    return &widgets::Label(name, free, at, size, "", fontSize);
   };
-  setup.LevelNumberText = label("LevelNumberText", {-300, 220}, 40);
-  setup.NameText = label("NameText", {-300, 150}, 56);
+  setup.LevelNumberText = label("LevelNumberText", {-300, 215}, {520, 60}, 40);
+  setup.NameText = label("NameText", {-300, 150}, {560, 70}, 56);
   setup.LevelImage =
-      &widgets::Panel("LevelImage", free, {-300, -60}, {560, 300}, {0.25f, 0.3f, 0.4f, 1});
-  setup.RaceTypeText = label("RaceTypeText", {360, 200}, 40);
-  setup.LapTxt = label("LapTxt", {360, 130}, 40);
-  setup.OpponentTxt = label("OpponentTxt", {360, 60}, 40);
-  setup.AiDifficulty = label("AiDifficulty", {360, -10}, 40);
-  setup.LapLength = label("LapLength", {360, -80}, 40);
-  setup.LevelPrice = label("LevelPrice", {360, -150}, 40);
+      &widgets::Panel("LevelImage", free, {-300, -70}, {560, 280}, {0.25f, 0.3f, 0.4f, 1});
+  // Each detail value sits beside a caption so a bare number reads as laps or opponents.
+  struct Row {
+    const char* caption;
+    const char* name;
+    Ref<engine::Text> ModeSelection::*field;
+  } rows[] = {{"RACE", "RaceTypeText", &ModeSelection::RaceTypeText},
+              {"LAPS", "LapTxt", &ModeSelection::LapTxt},
+              {"OPPONENTS", "OpponentTxt", &ModeSelection::OpponentTxt},
+              {"DIFFICULTY", "AiDifficulty", &ModeSelection::AiDifficulty},
+              {"PRICE", "LevelPrice", &ModeSelection::LevelPrice},
+              {"", "LapLength", &ModeSelection::LapLength}};
+  float y = 210;
+  for (const Row& row : rows) {
+    if (*row.caption)
+      widgets::Label(std::string(row.name) + "Caption", free, {170, y}, {300, 56}, row.caption, 34);
+    setup.*row.field = label(row.name, {450, y}, {260, 56}, 38);
+    y -= 62;
+  }
   setup.PrevButton = &ActionButton("PrevButton", free, {-680, 0}, {110, 140}, "<", [self] {
     if (self) self->SelectPrevious();
   });
@@ -54,10 +66,10 @@ void BuildFreeModePanel(GameObject& panel, ModeSelection& setup, Ref<ModeSelecti
   setup.NextButton = &ActionButton("NextButton", free, {680, 0}, {110, 140}, ">", [self] {
     if (self) self->SelectNext();
   });
-  setup.PlayButton = &ActionButton("PlayButton", free, {360, -230}, {360, 110}, "RACE", [self] {
+  setup.PlayButton = &ActionButton("PlayButton", free, {310, -205}, {360, 100}, "RACE", [self] {
     if (self) self->OnClickPlayGameButton(1);
   });
-  setup.BuyButton = &ActionButton("BuyButton", free, {360, -230}, {360, 110}, "UNLOCK", [self] {
+  setup.BuyButton = &ActionButton("BuyButton", free, {310, -205}, {360, 100}, "UNLOCK", [self] {
     if (self) self->OnClickBuyLevel();
   });
   setup.BuyButton->SetActive(false);
@@ -72,31 +84,40 @@ ModeSelection& BuildRaceSetupPanel(GameObject& canvas) {
   Ref<ModeSelection> self = &setup;
   setup.menuTracks = levels::LoadTrackCatalogue();
 
-  widgets::Label("ModeSelectionTitle", panel, {0, 460}, {900, 100}, "RACE SETUP", 64);
+  // The top edge belongs to the banner ad: the title sits just below it.
+  widgets::Label("ModeSelectionTitle", panel, {0, 360}, {900, 90}, "RACE SETUP", 60);
   ActionButton("OnClickBack", panel, {-820, 470}, {200, 100}, "BACK", [self] {
     if (self) self->OnClickBack();
   });
-  ActionButton("CareerModeButton", panel, {-450, 290}, {380, 140}, "CAREER", [self] {
-    if (self) self->OnClickModeButton(0);
-  });
-  ActionButton("FreeModeButton", panel, {0, 290}, {380, 140}, "FREE RIDE", [self] {
-    if (self) self->OnClickModeButton(1);
-  });
-  ActionButton("OnClickEndlessModeButton", panel, {450, 290}, {380, 140}, "ENDLESS", [self] {
-    if (!self) return;
-    self->OnClickModeButton(2);
-    self->OnClickEndlessModeButton();
-  });
 
   GameObject& career =
-      widgets::Panel("CareerModePanel", panel, {0, -120}, {1500, 560}, widgets::kPanel)
+      widgets::Panel("CareerModePanel", panel, {0, -150}, {1500, 540}, widgets::kPanel)
           .GetGameObject();
   career.SetActive(false);
   setup.CareerModePanel = &career;
-  widgets::Label("CareerText", career, {0, 120}, {1300, 160},
+  widgets::Label("CareerText", career, {0, 110}, {1300, 160},
                  "Race the numbered levels one after another; each finish unlocks the next.", 44);
   ActionButton("OnClickCareerModeButton", career, {0, -130}, {420, 130}, "LEVELS", [self] {
     if (self) self->OnClickCareerModeButton();
+  });
+
+  // Career and free share the space under the mode buttons: each mode button first clears the
+  // other panel. Endless leaves the screen, so it changes nothing here.
+  Ref<GameObject> careerRef = &career;
+  auto modeButton = [&](const std::string& name, float x, const std::string& caption, int mode) {
+    ActionButton(name, panel, {x, 225}, {380, 130}, caption, [self, careerRef, mode] {
+      if (!self) return;
+      if (mode == 0 && self->FreeModePanel) self->FreeModePanel->SetActive(false);
+      if (mode == 1 && careerRef) careerRef->SetActive(false);
+      self->OnClickModeButton(mode);
+    });
+  };
+  modeButton("CareerModeButton", -450, "CAREER", 0);
+  modeButton("FreeModeButton", 0, "FREE RIDE", 1);
+  ActionButton("OnClickEndlessModeButton", panel, {450, 225}, {380, 130}, "ENDLESS", [self] {
+    if (!self) return;
+    self->OnClickModeButton(2);
+    self->OnClickEndlessModeButton();
   });
 
   BuildFreeModePanel(panel, setup, self);
