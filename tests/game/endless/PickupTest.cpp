@@ -59,6 +59,17 @@ TEST_F(PickupTest, CoinCountsOnceHidesAndStillSounds) {
   EXPECT_TRUE(coin.audioPlayer->IsPlayingClip());
 }
 
+TEST_F(PickupTest, SoundObjectGoesWithThePickup) {
+  Pickup& coin = Make(PickupType::COIN, {0, 0, 0});
+  const Ref<AudioSource> sound = coin.audioPlayer;
+  ASSERT_TRUE(sound);
+  EXPECT_EQ(sound->GetGameObject().Name(), "Pickup_audioSource");
+  EXPECT_EQ(sound->GetGameObject().Parent(), nullptr);
+  Destroy(*patch);
+  Step(2);  // it is destroyed from the pickup's own destruction, a frame later
+  EXPECT_FALSE(sound);
+}
+
 TEST_F(PickupTest, OnlyThePlayersCarTakesPickups) {
   Pickup& coin = Make(PickupType::COIN, {0, 0, 0});
   GameObject& other = GameObject::Create("Traffic");

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "game/endless/PlayerFx.h"
 #include "tests/game/endless/EndlessFixture.h"
 
 using namespace engine;
@@ -147,11 +148,17 @@ TEST_F(PlayerControlTest, QuickSecondContactCostsAHitWithoutReaction) {
 TEST_F(PlayerControlTest, BoostingContactCostsNothingAndAlwaysPushesBackRight) {
   StartRun();
   run->AddBoosterLifeTime(5);
+  auto& fx = car->GetGameObject().AddComponent<PlayerFx>();
+  fx.trafficHitExplosionEffect = std::make_shared<Prefab>(Prefab{"Explosion", [](GameObject&) {}});
+  car->playerFx = &fx;
   GameObject& traffic = Traffic({-3.5f, 0, 0});
   auto contact = ContactWith(traffic, {1, 0, 0});
   Touch(*car, contact);
   Touch(*car, contact);
   EXPECT_EQ(run->allowedHits, 3);
+  const GameObject* explosion = GameObject::Find("Explosion");
+  ASSERT_NE(explosion, nullptr);
+  EXPECT_EQ(explosion->GetTransform().Position(), contact.point.point);
   ASSERT_EQ(receivers[0]->hits.size(), 2u);
   EXPECT_EQ(receivers[0]->hits[1].colDir, CollisionDirection::BACK);
   EXPECT_EQ(receivers[0]->hits[1].backForceDir, CollisionDirection::RIGHT);
