@@ -142,7 +142,10 @@ std::string MVL_Settings::GetMoreGameUrl() {
 }
 
 bool MVL_Settings::ValidateBundleIdentifier(const std::string& brand, std::string& errorMessage) {
-  if (IsBundleIDValid()) return true;
+  if (IsBundleIDValid()) {
+    errorMessage.clear();
+    return true;
+  }
   errorMessage =
       "Please set a valid bundle identifier for the selected brand in the project's player "
       "settings.";

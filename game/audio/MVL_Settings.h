@@ -28,6 +28,8 @@ class MVL_Settings {
   // The store's developer page of Instance()->Brand; empty for a value without a page.
   static std::string DetermineBrand();
   static std::string GetMoreGameUrl();
+  // The kit's build-time check: IsBundleIDValid(); errorMessage is cleared when it passes and
+  // asks for a valid bundle identifier when it fails. brand is not used.
   static bool ValidateBundleIdentifier(const std::string& brand, std::string& errorMessage);
   // Whether the application identifier contains the brand's name in lower case.
   static bool IsBundleIDValid();

@@ -71,7 +71,7 @@ TEST_P(BundleIdTest, IdentifierMustContainTheLowerCaseBrand) {
   MVL_Settings::Instance()->Brand = GetParam().brand;
   engine::Application::Identifier(GetParam().identifier);
   EXPECT_EQ(MVL_Settings::IsBundleIDValid(), GetParam().valid);
-  std::string message;
+  std::string message = "left from an earlier check";
   EXPECT_EQ(MVL_Settings::ValidateBundleIdentifier("ignored", message), GetParam().valid);
   EXPECT_EQ(message.empty(), GetParam().valid);
 }
