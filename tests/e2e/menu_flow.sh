@@ -103,4 +103,24 @@ s = json.load(open(sys.argv[1]))
 assert abs(s["GameVolume"] - float(sys.argv[2])) < 1e-3, s["GameVolume"]
 assert abs(s["MusicVolume"] - float(sys.argv[3])) < 1e-3, s["MusicVolume"]
 PY
+# 5. Career: race setup → level selection. A locked level ignores the tap, the unlocked one is
+# selected, play stays in the menu while the level races are missing, back returns to the setup.
+d="$work/career" && mkdir -p "$d"
+run "$d" "$d/report.json" 3 --click PlayBtn@0.3 --click ChoosePlayer@0.6 \
+  --click CareerModeButton@0.9 --click OnClickCareerModeButton@1.2 --click Level02@1.5 \
+  --click Level01@1.7 --click OnClickPlay@1.9 --click OnClickBack@2.2
+python3 - "$d" <<'PY'
+import json, sys
+d = sys.argv[1]
+save = json.load(open(f"{d}/SavedGame.json"))
+report = json.load(open(f"{d}/report.json"))
+levels = save["LevelDatas"]
+assert levels[0]["isUnlocked"] and not any(l["isUnlocked"] for l in levels[1:]), levels
+assert report["menu"]["panel"] == "ModeSelection", report["menu"]
+assert report["menu"]["gameMode"] == "Career", report["menu"]
+assert report["log"]["error"] == 0, report["log"]
+PY
+[ "$(grep -c "staying in the menu" "$d/log")" = 1 ]
+! grep -q "no button named" "$d/log"
+
 echo "menu flows end-to-end: ok"

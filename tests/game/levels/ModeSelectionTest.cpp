@@ -144,11 +144,31 @@ TEST_F(ModeSelectionTest, EndlessLoadsBehindTheLoadingPanel) {
 }
 
 TEST_F(ModeSelectionTest, PlayWithoutTheLevelSceneStaysInTheMenu) {
-  ModeSelection& s = Screen(1);
+  ModeSelection& s = Screen(2);
+  s.SelectNext();  // a track of 3 laps and 4 opponents
   s.OnClickPlayGameButton(0);
   Step(3);
   EXPECT_FALSE(s.LoadIngScreen->ActiveSelf());
   EXPECT_TRUE(HasLine("Scene GamePlay is not part of this build yet; staying here"));
+  // SetPref 0 races with what the selectors or the start left; 1 takes the track's settings.
+  EXPECT_EQ(engine::Prefs::GetInt("Laps"), 1);
+  EXPECT_EQ(Save().LastSelectedLevel, 0);
+  s.OnClickPlayGameButton(1);
+  EXPECT_EQ(engine::Prefs::GetInt("Laps"), 3);
+  EXPECT_EQ(engine::Prefs::GetInt("Opponents"), 4);
+  EXPECT_EQ(Save().LastSelectedLevel, 1);
+}
+
+TEST_F(ModeSelectionTest, ButtonInterstitialsWaitForTheFirstRace) {
+  Networks(1, 1);
+  Boot();
+  ModeSelection& s = Screen(1);
+  for (int gameTime : {1, 2}) {
+    Save().GameTime = gameTime;
+    s.OnClickBack();
+    Step(2);
+    EXPECT_EQ(AdOverlayShown(), gameTime > 1) << gameTime;
+  }
 }
 
 TEST_F(ModeSelectionTest, BackAndCareerGoThroughThePanelSwitcher) {

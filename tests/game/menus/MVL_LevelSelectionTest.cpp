@@ -81,6 +81,10 @@ TEST_F(LevelSelectionTest, UnlockAllLevelsUnlocksSavesAndEndsOnTheLastLevel) {
     EXPECT_FALSE(Shown(level.LevelButton->GetGameObject(), 1));
     EXPECT_FALSE(Shown(level.LevelButton->GetGameObject(), 2));
   }
+  // Levels added to the list later come unlocked as well.
+  EXPECT_TRUE(disk.UnlockLevels);
+  Levels(6).GetGameObject().SetActive(true);
+  EXPECT_EQ(OnDisk().LevelDatas, std::vector<LevelData>(6, LevelData{true, 0}));
 }
 
 TEST_F(LevelSelectionTest, PlayCoversTheScreenAndLoadsTheLevelSceneAfterFiveSeconds) {

@@ -122,6 +122,20 @@ TEST_F(PlayerSelectionTest, ChoosingRecordsTheCarAndOpensTheRaceSetup) {
   EXPECT_TRUE(InterfaceController::Instance()->MainMenu->ActiveSelf());
 }
 
+TEST_F(PlayerSelectionTest, ChoosingShowsAnInterstitialOnlyAfterTheFirstRace) {
+  Networks(1, 1);
+  Boot();
+  for (int gameTime : {1, 2}) {
+    Save().GameTime = gameTime;
+    CarPanel cars = Shown(1);
+    cars.panel->SelectPlayer();
+    Step(2);
+    EXPECT_EQ(AdOverlayShown(), gameTime > 1) << gameTime;
+    EXPECT_TRUE(InterfaceController::Instance()->ModeSelection->ActiveSelf()) << gameTime;
+    engine::DestroyImmediate(InterfaceController::Instance()->GetGameObject());
+  }
+}
+
 TEST_F(PlayerSelectionTest, CoinsBuyTheShownCarAndThePanelFollows) {
   Save().Coins = 250;
   MVDataBase::SaveProgress();

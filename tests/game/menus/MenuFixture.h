@@ -117,6 +117,12 @@ class MenuTest : public economy_testing::EconomyTest {
     return p;
   }
 
+  // Whether an interstitial (or any full-screen ad) is on screen.
+  static bool AdOverlayShown() {
+    engine::GameObject* overlay = engine::GameObject::Find("AdOverlay");
+    return overlay && overlay->ActiveInHierarchy();
+  }
+
   int LinesStartingWith(const std::string& prefix) const {
     int n = 0;
     for (const auto& line : log.Lines()) n += line.text.rfind(prefix, 0) == 0;
