@@ -123,6 +123,8 @@ bool HelioAdController::IsBundleIDValid() const {
 
 bool HelioAdController::ValidateBundleIdentifier(const std::string&,
                                                  std::string& errorMessage) const {
+  // Like an out parameter: a caller reusing the string must not see an earlier failure.
+  errorMessage.clear();
   if (IsBundleIDValid()) return true;
   errorMessage = "Please enter valid ad Ids !";
   return false;

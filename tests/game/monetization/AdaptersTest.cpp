@@ -113,6 +113,14 @@ TEST_F(AdMobControllerTest, DefaultIdentifiersAreNotValidForABuild) {
   EXPECT_FALSE(AdMobController::Instance()->IsBundleIDValid());
   EXPECT_FALSE(AdMobController::Instance()->ValidateBundleIdentifier("", message));
   EXPECT_EQ(message, "Please enter valid ad Ids !");
+  AdMobController& adMob = *AdMobController::Instance();
+  adMob.AppId = "ca-app-pub-1~1";
+  adMob.BannerId = adMob.InterstitialOneId = adMob.InterstitialTwoId = "ca-app-pub-1/2";
+  adMob.RewardedOneId = "ca-app-pub-1/3";
+  EXPECT_FALSE(adMob.IsBundleIDValid());  // one test identifier left
+  adMob.RewardedTwoId = "ca-app-pub-1/4";
+  EXPECT_TRUE(adMob.ValidateBundleIdentifier("", message));
+  EXPECT_EQ(message, "");
 }
 
 class HelioAdControllerTest : public monetization_testing::MonetizationTest {
@@ -178,6 +186,9 @@ TEST_F(HelioAdControllerTest, DefaultGameIdIsNotValidForABuild) {
   std::string message;
   EXPECT_FALSE(HelioAdController::Instance()->ValidateBundleIdentifier("", message));
   EXPECT_EQ(message, "Please enter valid ad Ids !");
+  HelioAdController::Instance()->_androidGameId = "5123456";
+  EXPECT_TRUE(HelioAdController::Instance()->ValidateBundleIdentifier("", message));
+  EXPECT_EQ(message, "");
 }
 
 }  // namespace
