@@ -16,7 +16,11 @@
 
 namespace app {
 
+// The store identity of this build; the kit settings and the brand name the same one.
+constexpr const char* kApplicationIdentifier = "com.quelmar.laneshift";
+
 bool Prepare(const Options& options) {
+  engine::Application::Identifier(kApplicationIdentifier);
   if (!options.dataDir.empty()) engine::Application::PersistentDataPath(options.dataDir);
   if (!options.assetsDir.empty()) engine::Application::AssetsPath(options.assetsDir);
   engine::Random::Seed(options.seed.value_or(20261223));
