@@ -2,10 +2,14 @@
 // heads-up display) at 1280×720 in a real window: needs a display, e.g.
 //   xvfb-run -a -s "-screen 0 1280x720x24" render_bench --benchmark_repetitions=5
 // Each iteration runs a whole engine frame and waits for the GPU (glFinish), so under Mesa's
-// software renderer it measures the CPU cost of drawing the picture.
+// software renderer it measures the CPU cost of drawing the picture: Time is the wall clock,
+// CPU all threads of the process (Mesa's rasterisers included), mainThreadMs the game's own
+// thread. The wall clock swings with the machine's load; the CPU figures much less.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -20,6 +24,14 @@
 #include "scenes/Scenes.h"
 
 namespace {
+
+// CPU nanoseconds of the calling thread (the one that builds the frame; Mesa rasterises on
+// its own threads, which the CPU column counts with everything else).
+std::int64_t ThreadCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 void BM_RenderTestFrame(benchmark::State& state) {
   engine::WindowOptions options;
@@ -50,15 +62,24 @@ void BM_RenderTestFrame(benchmark::State& state) {
     engine::SceneManager::LoadScene("RenderTest");
     for (int i = 0; i < 5; ++i) engine.Frame(1.0f / 60);  // uploads and glyphs settle
     glFinish();
+    double mainCpu = 0;
     for (auto _ : state) {
+      const std::int64_t before = ThreadCpu();
       engine.Frame(1.0f / 60);
       glFinish();
+      mainCpu += static_cast<double>(ThreadCpu() - before);
     }
+    state.counters["mainThreadMs"] =
+        benchmark::Counter(mainCpu / 1e6, benchmark::Counter::kAvgIterations);
     window->SwapBuffers();
   }
 }
 // A fixed iteration count: every repetition opens its own window and runs the same frames.
-BENCHMARK(BM_RenderTestFrame)->Unit(benchmark::kMillisecond)->Iterations(120)->Repetitions(5);
+BENCHMARK(BM_RenderTestFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120)
+    ->Repetitions(5)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/gl/GlProgram.h"
+#include "engine/gl/GlMeshProgram.h"
 #include "engine/gl/GlSprites.h"
 #include "engine/gl/GlTextures.h"
 #include "engine/render/Camera.h"
@@ -21,80 +21,6 @@
 
 namespace engine {
 namespace {
-constexpr int kMaxPointLights = 4;
-
-const char* kMeshVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec4 iColor;
-layout(location = 9) in vec4 iEmission;
-layout(location = 10) in vec4 iUv;
-uniform mat4 uViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vEmission;
-void main() {
-  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-  vec4 world = model * vec4(aPos, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(model) * aNormal;
-  vUv = aUv * iUv.zw + iUv.xy;
-  vColor = aColor * iColor;
-  vEmission = iEmission.rgb;
-  gl_Position = uViewProj * world;
-}
-)";
-
-const char* kMeshFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vEmission;
-uniform sampler2D uTex;
-uniform vec3 uCamPos;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec4 uPointPos[4];
-uniform vec3 uPointColor[4];
-uniform int uPointCount;
-uniform int uUnlit;
-uniform vec4 uFogColor;
-uniform vec3 uFog;
-out vec4 fragColor;
-void main() {
-  vec4 base = texture(uTex, vUv) * vColor;
-  vec3 rgb = base.rgb;
-  if (uUnlit == 0) {
-    vec3 n = normalize(vNormal);
-    vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uLightColor * max(dot(n, -uLightDir), 0.0);
-    for (int i = 0; i < 4; ++i) {
-      if (i >= uPointCount) break;
-      vec3 d = uPointPos[i].xyz - vWorld;
-      float dist = length(d);
-      float fall = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
-      light += uPointColor[i] * max(dot(n, d / max(dist, 0.001)), 0.0) * fall * fall;
-    }
-    rgb *= light;
-  }
-  rgb += vEmission;
-  if (uFog.z > 0.5) {
-    float f = clamp((uFog.y - length(vWorld - uCamPos)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    rgb = mix(uFogColor.rgb, rgb, f);
-  }
-  fragColor = vec4(rgb, 1.0);
-}
-)";
-
 struct GpuMesh {
   std::weak_ptr<const Mesh> source;
   GLuint vao = 0, vbo = 0, ibo = 0;
@@ -115,8 +41,24 @@ struct DrawItem {
   GpuMesh* mesh;
   GLuint texture;
   bool unlit;
+  float distance;  // camera to the bounding sphere's centre
   const MeshRenderer* renderer;
 };
+
+// A run of items drawn with one instanced call.
+struct Batch {
+  std::size_t begin, end;
+  float distance;  // of its nearest item
+};
+
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+  return a.mesh == b.mesh && a.texture == b.texture && a.unlit == b.unlit;
+}
+
+bool SameColour(const Color& a, const Color& b) {
+  constexpr float kStep = 0.5f / 255;
+  return std::abs(a.r - b.r) < kStep && std::abs(a.g - b.g) < kStep && std::abs(a.b - b.b) < kStep;
+}
 
 bool Visible(const Vec4 planes[6], const Vec3& centre, float radius) {
   for (int i = 0; i < 6; ++i)
@@ -137,16 +79,14 @@ void FrustumPlanes(const Mat4& m, Vec4 out[6]) {
 }  // namespace
 
 struct GlRenderer::Impl {
-  gl::Program meshProgram;
-  GLint uViewProj = -1, uCamPos = -1, uLightDir = -1, uLightColor = -1, uAmbient = -1,
-        uPointPos = -1, uPointColor = -1, uPointCount = -1, uUnlit = -1, uFogColor = -1, uFog = -1,
-        uTex = -1;
+  gl::MeshProgram textured, plain;
   gl::TextureCache textures;
   gl::SpriteBatch sprites;
   std::unordered_map<std::uint64_t, GpuMesh> meshes;
   GLuint instanceVbo = 0;
   std::size_t instanceCapacity = 0;
   std::vector<DrawItem> items;
+  std::vector<Batch> batches;
   std::vector<Instance> instances;
   std::vector<const Camera*> cameras;
   long frame = 0;
@@ -157,22 +97,10 @@ struct GlRenderer::Impl {
   }
 
   bool Init() {
-    if (!meshProgram.Build("mesh", kMeshVertex, kMeshFragment) || !sprites.Init()) return false;
-    const gl::Program& p = meshProgram;
-    uViewProj = p.Uniform("uViewProj");
-    uCamPos = p.Uniform("uCamPos");
-    uLightDir = p.Uniform("uLightDir");
-    uLightColor = p.Uniform("uLightColor");
-    uAmbient = p.Uniform("uAmbient");
-    uPointPos = p.Uniform("uPointPos");
-    uPointColor = p.Uniform("uPointColor");
-    uPointCount = p.Uniform("uPointCount");
-    uUnlit = p.Uniform("uUnlit");
-    uFogColor = p.Uniform("uFogColor");
-    uFog = p.Uniform("uFog");
-    uTex = p.Uniform("uTex");
+    if (!textured.Build(true) || !plain.Build(false) || !sprites.Init()) return false;
     glGenBuffers(1, &instanceVbo);
     items.reserve(4096);
+    batches.reserve(256);
     instances.reserve(4096);
     cameras.reserve(8);
     return true;
@@ -232,8 +160,10 @@ struct GlRenderer::Impl {
   }
 
   void DrawCamera(const RenderSystem& world, const Camera& cam, int width, int height);
-  void DrawMeshes(const RenderSystem& world, const Camera& cam, const gl::FrameView& view,
-                  const Mat4& viewProj);
+  void DrawMeshes(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
+  void CollectItems(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
+  void OrderBatches();
+  void CollectLights(const RenderSystem& world, const Camera& cam, gl::MeshFrame& frame) const;
   void DrawSprites(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
 };
 
@@ -268,15 +198,18 @@ void GlRenderer::Impl::DrawCamera(const RenderSystem& world, const Camera& cam, 
   glDepthFunc(GL_LEQUAL);
   // The left-handed view flips winding, and thin meshes are seen from both sides: no culling.
   glDisable(GL_CULL_FACE);
-  DrawMeshes(world, cam, view, view.viewProj);
+  DrawMeshes(world, cam, view);
   DrawSprites(world, cam, view);
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::Impl::DrawMeshes(const RenderSystem& world, const Camera& cam,
-                                  const gl::FrameView& view, const Mat4& viewProj) {
+void GlRenderer::Impl::CollectItems(const RenderSystem& world, const Camera& cam,
+                                    const gl::FrameView& view) {
   Vec4 planes[6];
-  FrustumPlanes(viewProj, planes);
+  FrustumPlanes(view.viewProj, planes);
+  // Beyond the fog's end a surface is pure fog colour; where that is also the background it is
+  // invisible and need not be drawn at all.
+  const bool fogHides = view.fog && SameColour(view.fogColor, cam.BackgroundColor());
   items.clear();
   const std::uint32_t mask = cam.CullingMask();
   for (const MeshRenderer* r : world.Renderers()) {
@@ -288,22 +221,75 @@ void GlRenderer::Impl::DrawMeshes(const RenderSystem& world, const Camera& cam,
     const Vec3 centre = Vec3(model * Vec4(mesh->centre, 1));
     const float scale = std::max(
         {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-    if (!Visible(planes, centre, mesh->radius * scale)) continue;
+    const float radius = mesh->radius * scale;
+    if (!Visible(planes, centre, radius)) continue;
+    const float distance = glm::length(centre - view.cameraPos);
+    if (fogHides && distance - radius >= view.fogEnd) continue;
     const Material& m = *r->SharedMaterial();
-    items.push_back({mesh, textures.Get(m.MainTexture()), m.Unlit(), r});
+    items.push_back({mesh, textures.Get(m.MainTexture()), m.Unlit(), distance, r});
   }
+}
+
+// Opaque geometry goes front to back, so the depth test turns away hidden pixels before they
+// are shaded: items within a batch by distance, and batches by their nearest item.
+void GlRenderer::Impl::OrderBatches() {
   std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.texture != b.texture) return a.texture < b.texture;
-    return a.unlit < b.unlit;
+    if (a.unlit != b.unlit) return a.unlit < b.unlit;
+    return a.distance < b.distance;
   });
+  batches.clear();
+  for (std::size_t start = 0; start < items.size();) {
+    std::size_t end = start + 1;
+    while (end < items.size() && SameBatch(items[end], items[start])) ++end;
+    batches.push_back({start, end, items[start].distance});
+    start = end;
+  }
+  std::sort(batches.begin(), batches.end(),
+            [](const Batch& a, const Batch& b) { return a.distance < b.distance; });
+}
+
+// The first directional light that lights something is the sun; nearby point lights add.
+void GlRenderer::Impl::CollectLights(const RenderSystem& world, const Camera& cam,
+                                     gl::MeshFrame& frame) const {
+  bool haveSun = false;
+  for (const Light* l : world.Lights()) {
+    if (!l->ActiveAndEnabled() || l->CullingMask() == 0 || l->Intensity() <= 0) continue;
+    const Color& c = l->Color();
+    if (l->Type() == LightType::Directional) {
+      if (haveSun) continue;
+      haveSun = true;
+      frame.sunDir = glm::normalize(l->GetTransform().Forward());
+      frame.sun = {c.r * l->Intensity(), c.g * l->Intensity(), c.b * l->Intensity(), 1};
+    } else if (frame.points < gl::kMaxPointLights) {
+      const Vec3 p = l->GetTransform().Position();
+      if (glm::length(p - frame.cameraPos) > cam.FarClipPlane()) continue;
+      float* pos = &frame.pointPos[frame.points * 4];
+      float* colour = &frame.pointColor[frame.points * 3];
+      pos[0] = p.x;
+      pos[1] = p.y;
+      pos[2] = p.z;
+      pos[3] = std::max(l->Range(), 0.01f);
+      colour[0] = c.r * l->Intensity();
+      colour[1] = c.g * l->Intensity();
+      colour[2] = c.b * l->Intensity();
+      ++frame.points;
+    }
+  }
+}
+
+void GlRenderer::Impl::DrawMeshes(const RenderSystem& world, const Camera& cam,
+                                  const gl::FrameView& view) {
+  CollectItems(world, cam, view);
+  if (items.empty()) return;
+  OrderBatches();
   instances.clear();
   for (const DrawItem& item : items) {
     const Material& m = *item.renderer->SharedMaterial();
     instances.push_back({item.renderer->GetTransform().LocalToWorld(), m.Color(), m.EmissionColor(),
                          Vec4(m.MainTextureOffset(), m.MainTextureScale())});
   }
-  if (instances.empty()) return;
 
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
   const std::size_t bytes = instances.size() * sizeof(Instance);
@@ -314,62 +300,47 @@ void GlRenderer::Impl::DrawMeshes(const RenderSystem& world, const Camera& cam,
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 
-  meshProgram.Use();
-  glUniformMatrix4fv(uViewProj, 1, GL_FALSE, &viewProj[0][0]);
-  glUniform3f(uCamPos, view.cameraPos.x, view.cameraPos.y, view.cameraPos.z);
-  glUniform4f(uFogColor, view.fogColor.r, view.fogColor.g, view.fogColor.b, 1);
-  glUniform3f(uFog, view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f);
-  const Color& ambient = world.Look().ambient;
-  glUniform3f(uAmbient, ambient.r, ambient.g, ambient.b);
-  glUniform1i(uTex, 0);
+  gl::MeshFrame frame;
+  frame.viewProj = view.viewProj;
+  frame.cameraPos = view.cameraPos;
+  frame.fog = view.fog;
+  frame.fogColor = view.fogColor;
+  frame.fogStart = view.fogStart;
+  frame.fogEnd = view.fogEnd;
+  frame.ambient = world.Look().ambient;
+  CollectLights(world, cam, frame);
 
-  // The first directional light that lights something is the sun; nearby point lights add.
-  Vec3 sunDir(0, -1, 0);
-  Color sun{0, 0, 0, 1};
-  float pointPos[4 * kMaxPointLights];
-  float pointColor[3 * kMaxPointLights];
-  int points = 0;
-  bool haveSun = false;
-  for (const Light* l : world.Lights()) {
-    if (!l->ActiveAndEnabled() || l->CullingMask() == 0 || l->Intensity() <= 0) continue;
-    const Color& c = l->Color();
-    if (l->Type() == LightType::Directional) {
-      if (haveSun) continue;
-      haveSun = true;
-      sunDir = glm::normalize(l->GetTransform().Forward());
-      sun = {c.r * l->Intensity(), c.g * l->Intensity(), c.b * l->Intensity(), 1};
-    } else if (points < kMaxPointLights) {
-      const Vec3 p = l->GetTransform().Position();
-      if (glm::length(p - view.cameraPos) > cam.FarClipPlane()) continue;
-      pointPos[points * 4 + 0] = p.x;
-      pointPos[points * 4 + 1] = p.y;
-      pointPos[points * 4 + 2] = p.z;
-      pointPos[points * 4 + 3] = std::max(l->Range(), 0.01f);
-      pointColor[points * 3 + 0] = c.r * l->Intensity();
-      pointColor[points * 3 + 1] = c.g * l->Intensity();
-      pointColor[points * 3 + 2] = c.b * l->Intensity();
-      ++points;
-    }
-  }
-  glUniform3f(uLightDir, sunDir.x, sunDir.y, sunDir.z);
-  glUniform3f(uLightColor, sun.r, sun.g, sun.b);
-  glUniform1i(uPointCount, points);
-  if (points) {
-    glUniform4fv(uPointPos, points, pointPos);
-    glUniform3fv(uPointColor, points, pointColor);
-  }
-
+  // Batches drawn with the white texture skip the texture read; each program's uniforms are
+  // set once, when it is first needed this frame.
+  const GLuint white = textures.Get("white");
+  const gl::MeshProgram* current = nullptr;
+  bool begun[2] = {false, false};
+  int unlit[2] = {-1, -1};  // uniform state is kept per program
+  GLuint boundTexture = 0;
   glActiveTexture(GL_TEXTURE0);
-  std::size_t start = 0;
-  while (start < items.size()) {
-    std::size_t end = start + 1;
-    const DrawItem& first = items[start];
-    while (end < items.size() && items[end].mesh == first.mesh &&
-           items[end].texture == first.texture && items[end].unlit == first.unlit)
-      ++end;
+  for (const Batch& batch : batches) {
+    const DrawItem& first = items[batch.begin];
+    const int kind = first.texture != white ? 1 : 0;
+    const gl::MeshProgram& program = kind ? textured : plain;
+    if (&program != current) {
+      current = &program;
+      if (begun[kind]) {
+        program.Use();
+      } else {
+        program.Begin(frame);
+        begun[kind] = true;
+      }
+    }
+    if (unlit[kind] != static_cast<int>(first.unlit)) {
+      unlit[kind] = first.unlit;
+      program.Unlit(first.unlit);
+    }
+    if (kind && first.texture != boundTexture) {
+      boundTexture = first.texture;
+      glBindTexture(GL_TEXTURE_2D, first.texture);
+    }
     glBindVertexArray(first.mesh->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    const std::size_t base = start * sizeof(Instance);
+    const std::size_t base = batch.begin * sizeof(Instance);
     for (GLuint col = 0; col < 4; ++col)
       glVertexAttribPointer(
           4 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
@@ -380,11 +351,8 @@ void GlRenderer::Impl::DrawMeshes(const RenderSystem& world, const Camera& cam,
                           reinterpret_cast<void*>(base + offsetof(Instance, emission)));
     glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<void*>(base + offsetof(Instance, uv)));
-    glUniform1i(uUnlit, first.unlit ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, first.texture);
     glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(end - start));
-    start = end;
+                            static_cast<GLsizei>(batch.end - batch.begin));
   }
   glBindVertexArray(0);
 }
