@@ -1,17 +1,26 @@
+#include <time.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "app/Session.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/OpenALBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/gl/UiPainter.h"
 #include "engine/gl/Window.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Report.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 
@@ -27,6 +36,44 @@ bool HaveDisplay() {
 
 // A screenshot with no frame count is taken once the first second has been drawn.
 constexpr long kDefaultScreenshotFrames = 60;
+
+// Seconds since the kernel started this process (so loading the executable and its libraries
+// counts too), to the kernel's clock tick; empty where /proc does not say.
+std::optional<double> ProcessAgeSeconds() {
+  std::ifstream in("/proc/self/stat");
+  std::string stat;
+  std::getline(in, stat);
+  // The command name may hold spaces and parentheses: fields are counted after the last ')'.
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  for (int i = 3; i < 22 && fields >> field; ++i) {
+  }
+  unsigned long long startTicks = 0;
+  if (!(fields >> startTicks)) return std::nullopt;
+  timespec now{};
+  if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
+  const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  if (ticks <= 0) return std::nullopt;
+  return now.tv_sec + now.tv_nsec * 1e-9 - static_cast<double>(startTicks) / ticks;
+}
+
+// The process's resident and peak resident memory in MiB, from /proc/self/status.
+nlohmann::ordered_json MemoryMiB() {
+  std::ifstream in("/proc/self/status");
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (std::string line; std::getline(in, line);) {
+    const char* key = line.rfind("VmRSS:", 0) == 0   ? "residentMiB"
+                      : line.rfind("VmHWM:", 0) == 0 ? "peakResidentMiB"
+                                                     : nullptr;
+    if (!key) continue;
+    std::istringstream value(line.substr(6));
+    double kib = 0;
+    if (value >> kib) out[key] = std::round(kib / 1024 * 10) / 10;
+  }
+  return out;
+}
 }  // namespace
 
 int RunWindowed(const Options& options) {
@@ -50,6 +97,8 @@ int RunWindowed(const Options& options) {
 
   engine::Application::Headless(false);
   engine::Engine engine;
+  // Without a usable sound device this logs one line and the game plays on in silence.
+  engine::UseOpenALAudio();
   auto renderer = engine::GlRenderer::Create(window->IsEs());
   if (!renderer) {
     std::fprintf(stderr, "laneshift: the renderer could not be set up (see the log above)\n");
@@ -77,6 +126,14 @@ int RunWindowed(const Options& options) {
 
   ScriptedInput script(options);
   RunStats stats;
+  std::optional<double> firstFrameSeconds;
+  engine::Report::AddSection("window", [&firstFrameSeconds]() -> nlohmann::ordered_json {
+    nlohmann::ordered_json section = nlohmann::ordered_json::object();
+    if (firstFrameSeconds)
+      section["firstFrameSeconds"] = std::round(*firstFrameSeconds * 1000) / 1000;
+    section.update(MemoryMiB());
+    return section;
+  });
   double simulated = 0;
   bool screenshotOk = true;
   const auto start = Clock::now();
@@ -103,6 +160,7 @@ int RunWindowed(const Options& options) {
     const bool lastFrame = scripted && stats.frames >= frameBudget;
     if (lastFrame && options.screenshot) screenshotOk = window->SaveScreenshot(*options.screenshot);
     window->SwapBuffers();
+    if (!firstFrameSeconds) firstFrameSeconds = ProcessAgeSeconds();
     if (lastFrame) break;
     const int fps = engine::Time::TargetFrameRate();
     if (!scripted && fps > 0) {
@@ -117,6 +175,7 @@ int RunWindowed(const Options& options) {
   stats.simulatedSeconds = simulated;
   stats.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   const bool reported = WriteReport(options, stats);
+  engine::Report::RemoveSection("window");
   return reported && screenshotOk ? 0 : 1;
 }
 
