@@ -1,6 +1,8 @@
 #pragma once
 // Internal to the OpenGL backend: the UI font rasterised with stb_truetype into one glyph
-// atlas (a single-channel texture), glyphs baked on first use per pixel size.
+// atlas (a single-channel texture), glyphs baked on first use per pixel size. The atlas reads
+// as white with the coverage as alpha, and keeps a small solid block so plain fills can be
+// drawn from it too, in the same draw call as the texts.
 #include <epoxy/gl.h>
 
 #include <cstdint>
@@ -31,6 +33,9 @@ class Font {
   float LineHeight(int pixelSize) const;
   float Kerning(std::uint32_t a, std::uint32_t b, int pixelSize) const;
   GLuint Texture() const { return texture; }
+  // A texture coordinate inside the solid block: fully opaque white.
+  float WhiteU() const { return kSolidCentre; }
+  float WhiteV() const { return kSolidCentre; }
   // Bumps when the atlas was cleared: glyphs fetched before are stale.
   int Generation() const { return generation; }
 
@@ -39,12 +44,14 @@ class Font {
   void ClearAtlas();
 
   static constexpr int kAtlas = 1024;
+  static constexpr int kSolid = 4;  // the solid block's side, at (1, 1)
+  static constexpr float kSolidCentre = (1 + kSolid * 0.5f) / kAtlas;
   std::vector<unsigned char> data;
   std::vector<unsigned char> info;  // stbtt_fontinfo storage
   std::vector<unsigned char> scratch;
   std::unordered_map<std::uint64_t, Glyph> glyphs;
   GLuint texture = 0;
-  int penX = 1, penY = 1, rowHeight = 0;
+  int penX = kSolid + 2, penY = 1, rowHeight = kSolid;
   int generation = 0;
   bool loaded = false;
   Glyph missing;

@@ -36,12 +36,9 @@ const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
-uniform int uMode;
 out vec4 fragColor;
 void main() {
-  vec4 t = texture(uTex, vUv);
-  if (uMode == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-  fragColor = t * vColor;
+  fragColor = texture(uTex, vUv) * vColor;
 }
 )";
 
@@ -59,17 +56,18 @@ struct Line {
 
 struct UiPainter::Impl {
   gl::Program program;
-  GLint uScreen = -1, uTex = -1, uMode = -1;
+  GLint uScreen = -1, uTex = -1;
   GLuint vao = 0, vbo = 0;
   std::size_t capacity = 0;
   gl::TextureCache textures;
   gl::Font font;
   std::vector<UiVertex> vertices;
+  // Consecutive graphics that share a texture; texts and plain fills share the font atlas.
   struct Run {
     GLuint texture;
-    int mode;
     int first, count;
   };
+  bool solid = false;  // plain fill: every corner takes the atlas's white point
   std::vector<Run> runs;
   std::vector<std::uint32_t> codePoints;
   std::vector<Line> lines;
@@ -83,7 +81,6 @@ struct UiPainter::Impl {
     if (!program.Build("ui", kVertex, kFragment)) return false;
     uScreen = program.Uniform("uScreen");
     uTex = program.Uniform("uTex");
-    uMode = program.Uniform("uMode");
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
@@ -105,11 +102,19 @@ struct UiPainter::Impl {
     return true;
   }
 
-  void Use(GLuint texture, int mode) {
-    if (runs.empty() || runs.back().texture != texture || runs.back().mode != mode)
-      runs.push_back({texture, mode, static_cast<int>(vertices.size()), 0});
+  void Use(GLuint texture) {
+    solid = false;
+    if (runs.empty() || runs.back().texture != texture)
+      runs.push_back({texture, static_cast<int>(vertices.size()), 0});
   }
-  void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
+  // A plain fill in the given texture; from the font atlas when there is one.
+  void UseSolid(GLuint white) {
+    if (!font.Loaded()) return Use(white);
+    Use(font.Texture());
+    solid = true;
+  }
+  void Triangle(UiVertex a, UiVertex b, UiVertex c) {
+    if (solid) a.uv = b.uv = c.uv = Vec2(font.WhiteU(), font.WhiteV());
     vertices.push_back(a);
     vertices.push_back(b);
     vertices.push_back(c);
@@ -134,7 +139,12 @@ void UiPainter::Impl::PaintImage(const Image& image) {
   const Rect r = image.ScreenRect();
   const Color c = image.DrawColor();
   if (c.a <= 0 || r.width <= 0 || r.height <= 0) return;
-  Use(textures.Get(image.Sprite()), 0);
+  const GLuint texture = textures.Get(image.Sprite());
+  const GLuint white = textures.Get("white");
+  if (texture == white)
+    UseSolid(white);
+  else
+    Use(texture);
   float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (image.Filled()) {
@@ -252,7 +262,7 @@ void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) 
   const float ascent = font.Ascent(px);
   const int caretAt = caretField ? caretField->CaretPosition() : -1;
 
-  Use(font.Texture(), 1);
+  Use(font.Texture());
   const int generation = font.Generation();
   for (std::size_t l = 0; l < lines.size(); ++l) {
     const Line& line = lines[l];
@@ -264,10 +274,10 @@ void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) 
     for (std::size_t i = line.begin; i <= line.end; ++i) {
       if (caret && static_cast<int>(i) == caretAt) {
         const float h = lineHeight * 0.9f;
-        Use(textures.Get("white"), 0);
+        UseSolid(textures.Get("white"));
         Quad(x, baseline - ascent, x + std::max(2.0f, px * 0.08f), baseline - ascent + h, 0, 0, 1,
              1, c);
-        Use(font.Texture(), 1);
+        Use(font.Texture());
       }
       if (i == line.end) break;
       const gl::Glyph g = font.Get(codePoints[i], px);
@@ -299,7 +309,6 @@ void UiPainter::Impl::Flush(int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   for (const Run& run : runs) {
     if (!run.count) continue;
-    glUniform1i(uMode, run.mode);
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
   }
