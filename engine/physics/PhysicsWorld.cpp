@@ -406,6 +406,8 @@ void WorldImpl::Step(float dt) {
     b.preStepPosition = body.getWorldTransform().getOrigin();
     b.preStepRotation = body.getWorldTransform().getRotation();
   }
+  for (std::size_t i = 0; i < preStepActions.size(); ++i)
+    preStepActions[i]->updateAction(world.get(), dt);
   world->stepSimulation(dt, 0, dt);
   for (auto& owned : bodies) {
     BodyRec& b = *owned;

@@ -17,6 +17,10 @@ Rigidbody::~Rigidbody() {
   rec = nullptr;
 }
 
+btRigidBody* physics_detail::WorldImpl::BodyOf(const Rigidbody& rb) {
+  return rb.rec ? rb.rec->body.get() : nullptr;
+}
+
 void Rigidbody::OnEnable() {
   rec = &PhysicsWorld::Get().Impl().AddBody(*this);
 }

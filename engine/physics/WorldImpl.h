@@ -155,6 +155,8 @@ struct WorldImpl {
   void QueueEvent(EventKind kind, const Pair& p, std::uint32_t first, std::uint32_t count);
   // Places body and object at once, keeping the velocity.
   void Teleport(BodyRec& b, const Vec3& position, const Quat& rotation);
+  // The Bullet body of a switched-on Rigidbody, else null (wheel vehicles drive it).
+  static btRigidBody* BodyOf(const Rigidbody& rb);
 
   // Filtering.
   bool LayersCollide(int a, int b) const { return (layerMasks[a & 31] >> (b & 31)) & 1u; }
@@ -186,6 +188,9 @@ struct WorldImpl {
   std::vector<PointRecord> eventPoints;
   bool delivering = false;
   std::vector<ContactPoint> scratch;
+  // Run after the sync and before the simulation advances, so their impulses and gravity act
+  // in the same step (wheel vehicles).
+  std::vector<btActionInterface*> preStepActions;
 };
 
 }  // namespace engine::physics_detail
