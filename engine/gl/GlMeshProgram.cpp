@@ -1,5 +1,7 @@
 #include "engine/gl/GlMeshProgram.h"
 
+#include <string>
+
 namespace engine::gl {
 namespace {
 const char* kVertex = R"(
@@ -35,6 +37,7 @@ void main() {
   if (uUnlit == 0) {
     vec3 n = normalize(mat3(model) * aNormal);
     light = uAmbient * (0.75 + 0.25 * n.y) + uLightColor * max(dot(n, -uLightDir), 0.0);
+#ifdef POINT_LIGHTS
     for (int i = 0; i < 4; ++i) {
       if (i >= uPointCount) break;
       vec3 d = uPointPos[i].xyz - world.xyz;
@@ -42,6 +45,7 @@ void main() {
       float fall = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
       light += uPointColor[i] * max(dot(n, d / max(dist, 0.001)), 0.0) * fall * fall;
     }
+#endif
   }
   vUv = aUv * iUv.zw + iUv.xy;
   vTint = (aColor * iColor).rgb * light;
@@ -80,8 +84,9 @@ void main() {
 )";
 }  // namespace
 
-bool MeshProgram::Build(bool textured) {
-  if (!program.Build(textured ? "mesh" : "mesh-plain", kVertex,
+bool MeshProgram::Build(bool textured, bool pointLights) {
+  const std::string vertex = std::string(pointLights ? "#define POINT_LIGHTS\n" : "") + kVertex;
+  if (!program.Build(textured ? "mesh" : "mesh-plain", vertex.c_str(),
                      textured ? kTexturedFragment : kPlainFragment))
     return false;
   const Program& p = program;

@@ -30,8 +30,10 @@ struct MeshFrame {
 
 class MeshProgram {
  public:
-  // textured false builds the variant that ignores the texture (batches drawn with "white").
-  bool Build(bool textured);
+  // textured false builds the variant that ignores the texture (batches drawn with "white");
+  // pointLights adds the point lights, which cost every vertex even when there are none.
+  bool Build(bool textured, bool pointLights);
+  bool Built() const { return program.Id() != 0; }
   // Makes the program current and sets the frame's uniforms.
   void Begin(const MeshFrame& frame) const;
   // Makes it current again later in the same frame; its uniforms are kept.

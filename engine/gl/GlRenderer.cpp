@@ -79,7 +79,8 @@ void FrustumPlanes(const Mat4& m, Vec4 out[6]) {
 }  // namespace
 
 struct GlRenderer::Impl {
-  gl::MeshProgram textured, plain;
+  // By texture use and point lights; the point-light variants are built when first needed.
+  gl::MeshProgram meshPrograms[2][2];
   gl::TextureCache textures;
   gl::SpriteBatch sprites;
   std::unordered_map<std::uint64_t, GpuMesh> meshes;
@@ -97,7 +98,9 @@ struct GlRenderer::Impl {
   }
 
   bool Init() {
-    if (!textured.Build(true) || !plain.Build(false) || !sprites.Init()) return false;
+    if (!meshPrograms[0][0].Build(false, false) || !meshPrograms[1][0].Build(true, false) ||
+        !sprites.Init())
+      return false;
     glGenBuffers(1, &instanceVbo);
     items.reserve(4096);
     batches.reserve(256);
@@ -161,6 +164,7 @@ struct GlRenderer::Impl {
 
   void DrawCamera(const RenderSystem& world, const Camera& cam, int width, int height);
   void DrawMeshes(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
+  const gl::MeshProgram& MeshProgramFor(int textured, bool pointLights);
   void CollectItems(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
   void OrderBatches();
   void CollectLights(const RenderSystem& world, const Camera& cam, gl::MeshFrame& frame) const;
@@ -279,6 +283,13 @@ void GlRenderer::Impl::CollectLights(const RenderSystem& world, const Camera& ca
   }
 }
 
+const gl::MeshProgram& GlRenderer::Impl::MeshProgramFor(int textured, bool pointLights) {
+  gl::MeshProgram& lit = meshPrograms[textured][1];
+  // A variant that fails to build has logged why; the scene is then drawn without point lights.
+  if (pointLights && (lit.Built() || lit.Build(textured != 0, true))) return lit;
+  return meshPrograms[textured][0];
+}
+
 void GlRenderer::Impl::DrawMeshes(const RenderSystem& world, const Camera& cam,
                                   const gl::FrameView& view) {
   CollectItems(world, cam, view);
@@ -321,7 +332,7 @@ void GlRenderer::Impl::DrawMeshes(const RenderSystem& world, const Camera& cam,
   for (const Batch& batch : batches) {
     const DrawItem& first = items[batch.begin];
     const int kind = first.texture != white ? 1 : 0;
-    const gl::MeshProgram& program = kind ? textured : plain;
+    const gl::MeshProgram& program = MeshProgramFor(kind, frame.points > 0);
     if (&program != current) {
       current = &program;
       if (begun[kind]) {
