@@ -13,7 +13,7 @@ class Rigidbody;
 class RaceCar : public engine::Behaviour {
  public:
   virtual engine::Rigidbody* Body() const = 0;
-  // Forward speed in km/h (negative while reversing).
+  // Speed in km/h, whichever way the car moves.
   virtual float SpeedKmh() const = 0;
   // -1 while reversing, else 1.
   virtual int Direction() const = 0;

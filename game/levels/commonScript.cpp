@@ -1,0 +1,189 @@
+#include "game/levels/commonScript.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/levels/RaceCar.h"
+
+bool commonScript::isNitroUsed = false;
+
+namespace {
+
+engine::Ref<commonScript> hub;
+
+void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
+  if (engine::GameObject* o = object.Get()) o->SetActive(visible);
+}
+
+}  // namespace
+
+commonScript* commonScript::instance() {
+  return hub.Get();
+}
+
+void commonScript::Start() {
+  hub = this;
+  Invoke("Init", 2, [this] { Init(); });
+}
+
+void commonScript::OnDestroy() {
+  if (hub == this) hub.Reset();
+}
+
+void commonScript::Init() {
+  if (!currentPlayer)
+    if (RaceCar* car = RaceCar::ActivePlayer()) currentPlayer = &car->GetGameObject().Root();
+  engine::GameObject* player = currentPlayer.Get();
+  RaceCar* car = player ? player->GetComponentInChildren<RaceCar>() : nullptr;
+  if (!car) {
+    // The race has not put the car down yet: look again shortly.
+    engine::Debug::LogWarning("commonScript: no player car yet");
+    Invoke("Init", 1, [this] { Init(); });
+    return;
+  }
+  rccScript = car;
+  playerRigidbody = car->Body();
+  maxNoseVelocity = car->MaxNitroSpeed();
+  Initialized = true;
+}
+
+float commonScript::CarSpeed() const {
+  const engine::Rigidbody* body = playerRigidbody.Get();
+  return body ? glm::length(body->Velocity()) : 0.0f;
+}
+
+void commonScript::Update() {
+  if (!Initialized) return;
+  if (engine::Button* button = nitrobutton.Get()) button->Interactable(true);
+  engine::Rigidbody* body = playerRigidbody.Get();
+  RaceCar* car = rccScript.Get();
+  if (!body || !car) return;
+  const float speed = CarSpeed();
+  if (speed <= 2) {
+    StopParticles();
+    ShowEffects(false);
+    StopNitroSound();
+    return;
+  }
+  RaceCar* active = RaceCar::ActivePlayer();
+  const int direction = active ? active->Direction() : car->Direction();
+  if (isNitroUsed && car->SpeedKmh() > 20 && direction != -1) {
+    totalBoostAmount -= 50 * engine::Time::DeltaTime();
+    if (speed < maxNoseVelocity) body->Velocity(body->Velocity() * nitrospeedMultipleir);
+    for (const auto& particles : nitroparticles)
+      if (engine::ParticleSystem* p = particles.Get(); p && !p->IsPlaying()) p->Play();
+    ShowEffects(true);
+  }
+}
+
+void commonScript::FixedUpdate() {
+  if (!Initialized || !isNitroUsed) return;
+  engine::Rigidbody* body = playerRigidbody.Get();
+  if (body && CarSpeed() < maxVelocity)
+    body->AddRelativeForce(engine::Vec3(0, 0, forceValue), engine::ForceMode::Impulse);
+}
+
+void commonScript::onNitroButtonDown() {
+  RaceCar* car = rccScript.Get();
+  if (!car || !car->MovingForward()) return;
+  isNitroUsed = true;
+  if (engine::Button* button = nitrobutton.Get()) button->Interactable(true);
+  if (engine::AudioSource* sound = NoseAudioSource.Get()) {
+    sound->Play();
+    sound->Loop(true);
+  }
+  ShowEffects(true);
+}
+
+void commonScript::onNitroButtonUp() {
+  StopParticles();
+  ShowEffects(false);
+  StopNitroSound();
+  isNitroUsed = false;
+}
+
+void commonScript::AutoNitro() {
+  isNitroUsed = true;
+  if (engine::Button* button = nitrobutton.Get()) button->Interactable(true);
+  if (totalBoostAmount > 2)
+    if (engine::AudioSource* sound = NoseAudioSource.Get()) {
+      sound->Loop(false);
+      sound->Play();
+    }
+}
+
+void commonScript::refillNitroAmount() {
+  totalBoostAmount = std::min(totalBoostAmount + pickupFillAmount, 100.0f);
+}
+
+void commonScript::AddBoost(float amount) {
+  totalBoostAmount = std::clamp(totalBoostAmount + amount, 0.0f, 100.0f);
+}
+
+void commonScript::PlayCoinCollectSound() {
+  if (engine::Text* text = CoinCollectText.Get())
+    text->SetText(std::to_string(GameManager::Instance()->CollectedCoin));
+  if (engine::AudioSource* sound = CoinCollectSource.Get()) sound->Play();
+}
+
+void commonScript::CoinTriggered(engine::GameObject& coin) {
+  GameManager::Instance()->CollectedCoin += 1;
+  coin.SetActive(false);
+  if (commonScript* h = instance()) h->PlayCoinCollectSound();
+}
+
+void commonScript::ShowEffects(bool visible) {
+  Show(trailFx, visible);
+  Show(tireL, visible);
+  Show(tireR, visible);
+}
+
+void commonScript::StopParticles() {
+  for (const auto& particles : nitroparticles)
+    if (engine::ParticleSystem* p = particles.Get()) p->Stop();
+}
+
+void commonScript::StopNitroSound() {
+  if (engine::AudioSource* sound = NoseAudioSource.Get()) {
+    sound->Loop(false);
+    sound->Stop();
+  }
+}
+
+void AssignNitrousParticle::Start() {
+  Invoke("AssignNos", 2, [this] { AssignNos(); });
+}
+
+void AssignNitrousParticle::AssignNos() {
+  commonScript* h = commonScript::instance();
+  if (!h) return;
+  h->nitroparticles = NosParticles;
+  h->trailFx = TrailFx;
+  h->tireL = TireL;
+  h->tireR = TireR;
+}
+
+void AssignNitrousParticle::Update() {
+  engine::Text* text = SpeedText.Get();
+  if (!text) return;
+  const RaceCar* car = GetGameObject().GetComponentInChildren<RaceCar>();
+  const int speed = car ? static_cast<int>(car->SpeedKmh()) : 0;
+  // Only rewrite the label when the shown number changes.
+  if (speed == shownSpeed) return;
+  shownSpeed = speed;
+  text->SetText(std::to_string(speed));
+}
+
+void collectCoin::CollectCoin() {
+  GameManager::Instance()->CollectedCoin += AmountToAdd;
+  GetGameObject().SetActive(false);
+  if (commonScript* h = commonScript::instance()) h->PlayCoinCollectSound();
+}
