@@ -14,16 +14,19 @@
 #include "game/menus/WidgetBuilders.h"
 #include "game/monetization/Services.h"
 #include "scenes/Scenes.h"
+#include "scenes/art/BrandArt.h"
 
 namespace scenes {
 namespace {
 
-// The brand holder made once at boot; a later start of this scene leaves the first in place.
+// The brand holder made once at boot, with its logo painted; a later start of this scene leaves
+// the first in place.
 void CreateBrandManager() {
   if (BrandManager::Instance()) return;
   auto& manager = engine::GameObject::Create("BrandManager").AddComponent<BrandManager>();
   const std::string brand(Moravel::DevelopmentKit::ToString(MVL_Settings::Instance()->Brand));
   manager.MyBrand = GameBrand::Load("Brands/" + brand);
+  art::RegisterBrandLogo(manager.MyBrand.BrandLogo);
 }
 
 void BuildSplashPicture() {

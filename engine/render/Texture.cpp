@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -38,8 +39,8 @@ float Smooth(int x, int y, int cell, int period, std::uint32_t seed) {
 }
 
 template <class F>
-Image Paint(int w, int h, F&& pixel) {
-  Image image{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+TextureImage Paint(int w, int h, F&& pixel) {
+  TextureImage image{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const auto [c, a] = pixel(x, y);
@@ -68,7 +69,7 @@ float Asphalt(int x, int y) {
   return 0.85f + 0.15f * (Noise(x, y, 7) * 0.6f + Smooth(x, y, 8, 16, 9) * 0.4f);
 }
 
-Image Generate(std::string_view name) {
+TextureImage Generate(std::string_view name) {
   if (name == "white") return Paint(1, 1, [](int, int) { return Px{{1, 1, 1}}; });
   if (name == "asphalt")
     return Paint(128, 128, [](int x, int y) {
@@ -127,7 +128,8 @@ Image Generate(std::string_view name) {
 }
 
 struct Store {
-  std::map<std::string, std::shared_ptr<const Image>, std::less<>> images;
+  std::map<std::string, std::shared_ptr<const TextureImage>, std::less<>> images;
+  std::set<std::string, std::less<>> missing;  // unknown names already reported
   std::uint64_t version = 1;
 };
 Store& GetStore() {
@@ -143,24 +145,30 @@ const std::vector<std::string>& Textures::BuiltInNames() {
   return names;
 }
 
-std::shared_ptr<const Image> Textures::Find(std::string_view name) {
+std::shared_ptr<const TextureImage> Textures::Find(std::string_view name) {
   Store& store = GetStore();
   if (auto it = store.images.find(name); it != store.images.end()) return it->second;
-  Image image = Generate(name);
-  if (image.width == 0) return nullptr;
-  auto shared = std::make_shared<const Image>(std::move(image));
+  TextureImage image = Generate(name);
+  if (image.width == 0) {
+    // Renderers draw plain white in its place; say so once, or a missing picture goes unseen.
+    if (!name.empty() && store.missing.emplace(name).second)
+      Debug::LogWarning("texture \"" + std::string(name) +
+                        "\" is not registered; drawn plain white");
+    return nullptr;
+  }
+  auto shared = std::make_shared<const TextureImage>(std::move(image));
   store.images.emplace(std::string(name), shared);
   return shared;
 }
 
-void Textures::Add(std::string name, Image image) {
+void Textures::Add(std::string name, TextureImage image) {
   Store& store = GetStore();
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
     Debug::LogWarning("texture \"" + name + "\" ignored: its pixel data does not match its size");
     return;
   }
-  store.images[std::move(name)] = std::make_shared<const Image>(std::move(image));
+  store.images[std::move(name)] = std::make_shared<const TextureImage>(std::move(image));
   ++store.version;
 }
 

@@ -20,7 +20,9 @@
 
 namespace engine {
 
-struct Image {
+// Named apart from the UI's Image component: two classes of one name in one namespace would
+// break the program even where no file sees both.
+struct TextureImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;  // rows top to bottom, 4 bytes per pixel
@@ -28,10 +30,11 @@ struct Image {
 
 class Textures {
  public:
-  // The texture of that name, generating a built-in on first request; null when unknown.
-  static std::shared_ptr<const Image> Find(std::string_view name);
+  // The texture of that name, generating a built-in on first request; null when unknown, with
+  // one warning per unknown name (an empty name asks for no texture and is not reported).
+  static std::shared_ptr<const TextureImage> Find(std::string_view name);
   // Adds or replaces a texture; the version grows so renderers upload it again.
-  static void Add(std::string name, Image image);
+  static void Add(std::string name, TextureImage image);
   static std::uint64_t Version();
   static const std::vector<std::string>& BuiltInNames();
 };

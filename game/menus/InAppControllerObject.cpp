@@ -26,16 +26,17 @@ MVL_InAppController* CreateInAppControllerObject(engine::GameObject* parent) {
   engine::GameObject& window =
       widgets::Cover("UIPurchaseWindow", root, widgets::kDim).GetGameObject();
   engine::GameObject& frame =
-      widgets::Panel("PurchaseFrame", window, {0, 0}, {1100, 700}, widgets::kPanel).GetGameObject();
-  Label("PurchaseTitle", frame, {0, 260}, {1000, 100}, "Unlock this item", 64);
+      widgets::Window("PurchaseFrame", window, {0, 0}, {1100, 520}).GetGameObject();
+  Label("PurchaseTitle", frame, {0, 175}, {900, 100}, "Unlock this item", 64);
 
+  const engine::Vec2 buttonSize{300, 220};
   engine::Button& coins =
-      widgets::CaptionedButton("VirtualButton", frame, {-340, 40}, {300, 220}, "");
+      widgets::CaptionedButton("VirtualButton", frame, {-340, -20}, buttonSize, "");
   Label("VirtualCaption", coins.GetGameObject(), {0, 50}, {280, 70}, "Coins", 36);
   controller.VirtualPrice =
       &Label("VirtualPrice", coins.GetGameObject(), {0, -40}, {280, 80}, "0", 52);
 
-  engine::Button& real = widgets::CaptionedButton("RealButton", frame, {0, 40}, {300, 220}, "");
+  engine::Button& real = widgets::CaptionedButton("RealButton", frame, {0, -20}, buttonSize, "");
   Label("RealCaption", real.GetGameObject(), {0, 50}, {280, 70}, "Buy", 36);
   controller.RealPrice = &Label("RealPrice", real.GetGameObject(), {0, -40}, {280, 80}, "0$", 52);
   auto& purchase = real.GetGameObject().AddComponent<packages::iap::PurchaseButton>();
@@ -47,32 +48,43 @@ MVL_InAppController* CreateInAppControllerObject(engine::GameObject* parent) {
         if (self) self->OnPurchaseNotCompleted(product, reason);
       });
 
-  engine::Button& video = widgets::CaptionedButton("VideoButton", frame, {340, 40}, {300, 220}, "");
+  engine::Button& video =
+      widgets::CaptionedButton("VideoButton", frame, {340, -20}, buttonSize, "");
   Label("VideoCaption", video.GetGameObject(), {0, 50}, {280, 70}, "Watch videos", 36);
-  controller.WatchedVideo =
-      &Label("WatchedVideo", video.GetGameObject(), {-50, -40}, {140, 80}, "  0", 52);
-  controller.TotalVideos =
-      &Label("TotalVideos", video.GetGameObject(), {60, -40}, {140, 80}, "0 / ", 52);
+  // The count reads "3 / 0": the required videos ("3 / ") end just left of the middle and the
+  // watched ones ("  0") follow, their leading blanks tucked under the slash's trailing one.
+  engine::Text& total =
+      Label("TotalVideos", video.GetGameObject(), {-57, -40}, {170, 80}, "0 / ", 52);
+  total.Alignment(engine::TextAnchor::MiddleRight);
+  total.Wrap(false);
+  engine::Text& watched =
+      Label("WatchedVideo", video.GetGameObject(), {65, -40}, {150, 80}, "  0", 52);
+  watched.Alignment(engine::TextAnchor::MiddleLeft);
+  watched.Wrap(false);
+  controller.TotalVideos = &total;
+  controller.WatchedVideo = &watched;
 
-  // A band over the video button only, letting clicks through, so the other ways to unlock
+  // A band under the video button only, letting clicks through, so the other ways to unlock
   // stay usable while a video is fetched (or when none comes).
   engine::Image& loading =
-      widgets::Panel("AdLoadingScreen", frame, {340, -110}, {300, 70}, {0, 0, 0, 0.8f});
+      widgets::Panel("AdLoadingScreen", frame, {340, -170}, {300, 60}, {0, 0, 0, 0.8f});
   loading.RaycastTarget(false);
-  Label("AdLoadingText", loading.GetGameObject(), {0, 0}, {300, 70}, "Loading video...", 30);
+  Label("AdLoadingText", loading.GetGameObject(), {0, 0}, {300, 60}, "Loading video...", 30);
   loading.GetGameObject().SetActive(false);
 
-  engine::Button& close = widgets::CaptionedButton("CloseButton", frame, {500, 300}, {90, 90}, "X");
+  engine::Button& close = widgets::CaptionedButton("CloseButton", frame, {490, 200}, {90, 90}, "X");
   close.OnClick().AddListener([self] {
     if (self) self->OnClickCloseBtn();
   });
 
-  engine::GameObject& dialog =
-      widgets::Panel("MessageDialog", root, {0, -380}, {1300, 200}, widgets::kPanel)
-          .GetGameObject();
-  controller.MessageText = &Label("MessageText", dialog, {-90, 0}, {1050, 180}, "", 40);
+  // The dialog is the whole screen: its dimmed backdrop holds off clicks on the window and the
+  // menus while a message shows, and its box sits in the middle, drawn over both.
+  engine::GameObject& dialog = widgets::Cover("MessageDialog", root, widgets::kDim).GetGameObject();
+  engine::GameObject& box =
+      widgets::Window("MessageFrame", dialog, {0, 0}, {1300, 400}).GetGameObject();
+  controller.MessageText = &Label("MessageText", box, {0, 55}, {1200, 220}, "", 44);
   engine::Ref<engine::GameObject> dialogRef = &dialog;
-  widgets::CaptionedButton("MessageOkBtn", dialog, {560, 0}, {140, 110}, "OK")
+  widgets::CaptionedButton("MessageOkBtn", box, {0, -120}, {280, 110}, "OK")
       .OnClick()
       .AddListener([dialogRef] {
         if (dialogRef) dialogRef->SetActive(false);

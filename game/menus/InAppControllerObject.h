@@ -3,8 +3,10 @@
 // menus: "UIPurchaseWindow" (hidden) with "VirtualButton" (label "VirtualPrice"), "RealButton"
 // (label "RealPrice", carrying the store's purchase button whose reports go to
 // OnPurchaseSuccesfull / OnPurchaseNotCompleted), "VideoButton" (labels "WatchedVideo" and
-// "TotalVideos", under the "AdLoadingScreen" band) and "CloseButton" (bound to OnClickCloseBtn);
-// then "MessageDialog" (hidden) with "MessageText" and "MessageOkBtn", which hides it.
+// "TotalVideos", reading "3 / 0", above the "AdLoadingScreen" band) and "CloseButton" (bound to
+// OnClickCloseBtn); then "MessageDialog" (hidden), a full-screen dimmed backdrop drawn over the
+// window that takes every click while it shows, with "MessageText" and "MessageOkBtn" (which
+// hides it) in a box in the middle.
 // The object is switched on last; a copy built while a live controller exists removes itself
 // when it wakes, so hold the result in a Ref.
 namespace engine {

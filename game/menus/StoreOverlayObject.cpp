@@ -58,12 +58,21 @@ engine::GameObject& CreateStoreOverlay(engine::GameObject& parent,
   auto& catalogue = panel.AddComponent<MVL_Store>();
   auto& store = panel.AddComponent<Store>();
   engine::Ref<Store> storeRef = &store;
+  // The top 125 units of the screen belong to the banner ad: the frame fills what is left.
+  constexpr float kBannerStrip = 125, kMargin = 20;
+  const engine::Vec2 frameSize{1600, 1080 - kBannerStrip - 2 * kMargin};
+  const float frameY = -540 + kMargin + frameSize.y / 2;
   engine::GameObject& frame =
-      widgets::Panel("StoreFrame", panel, {0, 0}, {1600, 900}, widgets::kPanel).GetGameObject();
-  widgets::Label("StoreTitle", frame, {0, 380}, {1200, 100}, "Store", 72);
+      widgets::Window("StoreFrame", panel, {0, frameY}, frameSize).GetGameObject();
+  widgets::Label("StoreTitle", frame, {0, 375}, {1200, 100}, "Store", 72);
 
+  // Rows of up to four, each row centred, so a short last row sits in the middle.
   constexpr int kColumns = 4;
-  const engine::Vec2 cell{370, 250};
+  const engine::Vec2 cell{350, 320};
+  const engine::Vec2 pitch{cell.x + 30, cell.y + 40};
+  const int count = static_cast<int>(entries.size());
+  const int rows = (count + kColumns - 1) / kColumns;
+  const float topRowY = 130;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const StoreEntry& entry = entries[i];
     const packages::iap::Product* product =
@@ -73,11 +82,14 @@ engine::GameObject& CreateStoreOverlay(engine::GameObject& parent,
     const std::string price = product ? product->price : "";
     const int column = static_cast<int>(i) % kColumns;
     const int row = static_cast<int>(i) / kColumns;
-    const engine::Vec2 at{(column - (kColumns - 1) / 2.0f) * (cell.x + 20),
-                          170 - row * (cell.y + 30.0f)};
+    const int inRow = row + 1 < rows ? kColumns : count - row * kColumns;
+    const engine::Vec2 at{(column - (inRow - 1) / 2.0f) * pitch.x, topRowY - row * pitch.y};
     engine::Button& button = widgets::CaptionedButton(name, frame, at, cell, "");
-    widgets::Label("ItemTitle", button.GetGameObject(), {0, 45}, {cell.x - 20, 80}, title, 36);
-    widgets::Label("ItemPrice", button.GetGameObject(), {0, -55}, {cell.x - 20, 70}, price, 40);
+    widgets::Label("ItemTitle", button.GetGameObject(), {0, 85}, {cell.x - 20, 90}, title, 36);
+    if (entry.operation == StoreOperation::BuyCoins)
+      widgets::Label("ItemAmount", button.GetGameObject(), {0, 0}, {cell.x - 20, 60},
+                     std::to_string(entry.amount) + " coins", 32);
+    widgets::Label("ItemPrice", button.GetGameObject(), {0, -90}, {cell.x - 20, 80}, price, 48);
     auto& purchase = button.GetGameObject().AddComponent<packages::iap::PurchaseButton>();
     purchase.ProductId(entry.productId);
     purchase.OnPurchaseComplete().AddListener([storeRef, entry](const packages::iap::Product&) {
@@ -95,7 +107,7 @@ engine::GameObject& CreateStoreOverlay(engine::GameObject& parent,
   }
 
   engine::Ref<engine::GameObject> panelRef = &panel;
-  widgets::CaptionedButton("CloseStoreBtn", frame, {740, 390}, {90, 90}, "X")
+  widgets::CaptionedButton("CloseStoreBtn", frame, {735, 380}, {90, 90}, "X")
       .OnClick()
       .AddListener([panelRef] {
         if (panelRef) panelRef->SetActive(false);

@@ -38,6 +38,13 @@ engine::Image& Cover(const std::string& name, engine::GameObject& parent, engine
   return image;
 }
 
+engine::Image& Window(const std::string& name, engine::GameObject& parent, engine::Vec2 position,
+                      engine::Vec2 size) {
+  constexpr float kRimWidth = 6;
+  Panel(name + "Rim", parent, position, {size.x + 2 * kRimWidth, size.y + 2 * kRimWidth}, kRim);
+  return Panel(name, parent, position, size, kPanel);
+}
+
 engine::Button& CaptionedButton(const std::string& name, engine::GameObject& parent,
                                 engine::Vec2 position, engine::Vec2 size,
                                 const std::string& caption, const std::string& captionName) {

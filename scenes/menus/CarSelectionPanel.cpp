@@ -100,7 +100,7 @@ MVL_PlayerSelection& BuildCarSelectionPanel(GameObject& canvas, const Showroom& 
   // The top edge belongs to the banner ad: the title sits just below it, the name below that.
   widgets::Label("CarSelectionTitle", panel, {0, 360}, {900, 80}, "CHOOSE YOUR CAR", 52);
   GameObject& coins =
-      widgets::Panel("CoinBox", panel, {720, 470}, {360, 100}, widgets::kPanel).GetGameObject();
+      widgets::Panel("CoinBox", panel, {740, 470}, {360, 100}, widgets::kPanel).GetGameObject();
   selection.CoinsAmount = &widgets::Label("CoinsAmount", coins, {0, 0}, {320, 90}, "0", 48);
   coinTexts.push_back(selection.CoinsAmount.Get());
   selection.PlayerName = &widgets::Label("PlayerName", panel, {0, 270}, {600, 100}, "", 72);

@@ -21,14 +21,14 @@ MVL_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas,
 
   // The grid carries the panel behaviour: its children are exactly the level buttons, so each
   // button's position is its level number.
-  GameObject& grid = widgets::Element("LevelGrid", panel, {0, -20}, {1500, 640});
+  GameObject& grid = widgets::Element("LevelGrid", panel, {0, 40}, {1500, 460});
   auto& selection = grid.AddComponent<MVL_LevelSelection>();
   engine::Ref<MVL_LevelSelection> self = &selection;
   selection.Levels = menus::LoadLevelCatalogue();
   constexpr int kColumns = 6;
   for (std::size_t i = 0; i < selection.Levels.size(); ++i) {
     const int column = int(i) % kColumns, row = int(i) / kColumns;
-    const engine::Vec2 at{-625.0f + 250.0f * float(column), 220.0f - 220.0f * float(row)};
+    const engine::Vec2 at{-625.0f + 250.0f * float(column), 115.0f - 230.0f * float(row)};
     engine::Button& button = widgets::CaptionedButton(
         "Level" + MVL_LevelSelection::LevelNumber(int(i)), grid, at, {200, 180}, "");
     widgets::Label("Number", button.GetGameObject(), {0, 10}, {180, 100}, "", 64);
@@ -36,18 +36,22 @@ MVL_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas,
                                          {0.1f, 0.1f, 0.12f, 0.9f});
     lock.RaycastTarget(false);
     widgets::Label("LockText", lock.GetGameObject(), {0, 0}, {170, 44}, "LOCKED", 26);
-    widgets::Panel("Selected", button.GetGameObject(), {0, 95}, {200, 14}, {0.3f, 0.9f, 0.4f, 1})
+    // The selection mark runs along the button's top edge, inside it.
+    widgets::Panel("Selected", button.GetGameObject(), {0, 83}, {200, 14}, {0.3f, 0.9f, 0.4f, 1})
         .RaycastTarget(false);
     selection.Levels[i].LevelButton = &button;
   }
   selection.AssignNumber();
 
-  selection.Cointxt = &widgets::Label("Cointxt", panel, {720, 470}, {360, 90}, "0", 48);
+  // The coins sit in a box at the top right, as on the other panels; the box is a sibling, so
+  // the text keeps its place in the panel.
+  widgets::Panel("CoinBox", panel, {740, 470}, {360, 100}, widgets::kPanel);
+  selection.Cointxt = &widgets::Label("Cointxt", panel, {740, 470}, {320, 90}, "0", 48);
   coinTexts.push_back(selection.Cointxt.Get());
   ActionButton("OnClickBack", panel, {-820, 470}, {200, 100}, "BACK", [self] {
     if (self) self->OnClickBack();
   });
-  ActionButton("OnClickPlay", panel, {0, -420}, {420, 130}, "RACE", [self] {
+  ActionButton("OnClickPlay", panel, {0, -370}, {420, 130}, "RACE", [self] {
     if (self) self->OnClickPlay();
   });
   GameObject& cover =

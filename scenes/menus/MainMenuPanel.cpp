@@ -30,9 +30,9 @@ std::vector<StoreEntry> StoreShelf() {
 }
 
 engine::Slider& VolumeSlider(const std::string& name, GameObject& parent, float y) {
-  widgets::Label(name + "Label", parent, {-420, y}, {260, 80}, name == "Sound" ? "SOUND" : "MUSIC",
+  widgets::Label(name + "Label", parent, {-460, y}, {260, 80}, name == "Sound" ? "SOUND" : "MUSIC",
                  44);
-  GameObject& track = widgets::Element(name, parent, {60, y}, {560, 40});
+  GameObject& track = widgets::Element(name, parent, {20, y}, {560, 40});
   track.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.3f, 1});
   auto& slider = track.AddComponent<engine::Slider>();
   GameObject& fill = GameObject::Create(name + "Fill", &track);
@@ -49,8 +49,7 @@ engine::Slider& VolumeSlider(const std::string& name, GameObject& parent, float 
 GameObject& BuildSettingsScreen(GameObject& panel) {
   GameObject& screen = widgets::Cover("SettingsScreen", panel, widgets::kDim).GetGameObject();
   screen.SetActive(false);
-  GameObject& frame =
-      widgets::Panel("SettingsFrame", screen, {0, 0}, {1200, 700}, widgets::kPanel).GetGameObject();
+  GameObject& frame = widgets::Window("SettingsFrame", screen, {0, 0}, {1200, 700}).GetGameObject();
   widgets::Label("SettingsTitle", frame, {0, 270}, {800, 100}, "SETTINGS", 64);
   auto& settings = screen.AddComponent<GameSettings>();
   engine::Slider& sound = VolumeSlider("Sound", frame, 90);
@@ -63,10 +62,10 @@ GameObject& BuildSettingsScreen(GameObject& panel) {
       if (ref) ref->Value(ref->Value() + by);
     };
   };
-  ActionButton("SoundDownBtn", frame, {440, 90}, {90, 90}, "-", step(sound, -0.1f));
-  ActionButton("SoundUpBtn", frame, {540, 90}, {90, 90}, "+", step(sound, 0.1f));
-  ActionButton("MusicDownBtn", frame, {440, -70}, {90, 90}, "-", step(music, -0.1f));
-  ActionButton("MusicUpBtn", frame, {540, -70}, {90, 90}, "+", step(music, 0.1f));
+  ActionButton("SoundDownBtn", frame, {400, 90}, {90, 90}, "-", step(sound, -0.1f));
+  ActionButton("SoundUpBtn", frame, {500, 90}, {90, 90}, "+", step(sound, 0.1f));
+  ActionButton("MusicDownBtn", frame, {400, -70}, {90, 90}, "-", step(music, -0.1f));
+  ActionButton("MusicUpBtn", frame, {500, -70}, {90, 90}, "+", step(music, 0.1f));
   Ref<GameSettings> settingsRef = &settings;
   Ref<GameObject> screenRef = &screen;
   ActionButton("SaveSettings", frame, {0, -250}, {360, 110}, "SAVE", [settingsRef, screenRef] {
@@ -79,8 +78,7 @@ GameObject& BuildSettingsScreen(GameObject& panel) {
 GameObject& BuildExitScreen(GameObject& panel, Ref<MVL_MainMenu> menu) {
   GameObject& screen = widgets::Cover("ExitScreen", panel, widgets::kDim).GetGameObject();
   screen.SetActive(false);
-  GameObject& frame =
-      widgets::Panel("ExitFrame", screen, {0, 0}, {1000, 520}, widgets::kPanel).GetGameObject();
+  GameObject& frame = widgets::Window("ExitFrame", screen, {0, 0}, {1000, 520}).GetGameObject();
   widgets::Label("ExitQuestion", frame, {0, 120}, {900, 120}, "Do you want to quit the game?", 52);
   ActionButton("ExitGame", frame, {-220, -130}, {340, 120}, "YES", [menu] {
     if (menu) menu->ExitGame();
@@ -105,20 +103,27 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
     };
   };
 
-  widgets::Label("GameTitle", panel, {0, 330}, {1400, 180}, "LANESHIFT", 140);
+  // The top 125 units belong to the banner ad; the coin box sits beside it at the right, as on
+  // the other panels, and everything else is centred below it.
+  widgets::Label("GameTitle", panel, {0, 310}, {1400, 180}, "LANESHIFT", 140);
   GameObject& coins =
-      widgets::Panel("CoinBox", panel, {620, 470}, {460, 100}, widgets::kPanel).GetGameObject();
+      widgets::Panel("CoinBox", panel, {700, 470}, {440, 100}, widgets::kPanel).GetGameObject();
   coinTexts.push_back(&widgets::Label("MainMenuCoins", coins, {-40, 0}, {300, 90}, "0", 48));
-  ActionButton("CoinPlusBtn", coins, {180, 0}, {80, 80}, "+", call(&MVL_MainMenu::CoinPlusBtn));
+  ActionButton("CoinPlusBtn", coins, {170, 0}, {80, 80}, "+", call(&MVL_MainMenu::CoinPlusBtn));
 
   ActionButton("PlayBtn", panel, {0, 60}, {520, 170}, "PLAY", call(&MVL_MainMenu::PlayBtn));
-  ActionButton("PlayerSelectionBtn", panel, {-420, -150}, {300, 120}, "GARAGE",
-               call(&MVL_MainMenu::PlayerSelectionBtn));
-  ActionButton("StoreBtn", panel, {-100, -150}, {300, 120}, "STORE", call(&MVL_MainMenu::StoreBtn));
-  ActionButton("FreeCoinAd", panel, {220, -150}, {300, 120}, "FREE COINS",
-               call(&MVL_MainMenu::FreeCoinAd));
-  ActionButton("RemoveAdsBtn", panel, {540, -150}, {300, 120}, "NO ADS",
-               call(&MVL_MainMenu::RemoveAdsBtn));
+  // Rows of equal buttons at an even pitch, centred on the screen's middle.
+  constexpr float kPitch = 320;
+  auto rowX = [](int i, int count) { return (float(i) - float(count - 1) / 2) * kPitch; };
+  const char* middle[][2] = {{"PlayerSelectionBtn", "GARAGE"},
+                             {"StoreBtn", "STORE"},
+                             {"FreeCoinAd", "FREE COINS"},
+                             {"RemoveAdsBtn", "NO ADS"}};
+  void (MVL_MainMenu::*middleOps[])() = {&MVL_MainMenu::PlayerSelectionBtn, &MVL_MainMenu::StoreBtn,
+                                         &MVL_MainMenu::FreeCoinAd, &MVL_MainMenu::RemoveAdsBtn};
+  for (int i = 0; i < 4; ++i)
+    ActionButton(middle[i][0], panel, {rowX(i, 4), -160}, {300, 120}, middle[i][1],
+                 call(middleOps[i]));
   const char* small[][2] = {{"SettingsBtn", "SETTINGS"},
                             {"RateUsBtn", "RATE US"},
                             {"PrivacyBtn", "PRIVACY"},
@@ -128,8 +133,7 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
                                    &MVL_MainMenu::PrivacyBtn, &MVL_MainMenu::MoreGamesBtn,
                                    &MVL_MainMenu::ExitBtn};
   for (int i = 0; i < 5; ++i)
-    ActionButton(small[i][0], panel, {-640.0f + 320.0f * float(i), -380}, {280, 100}, small[i][1],
-                 call(ops[i]));
+    ActionButton(small[i][0], panel, {rowX(i, 5), -350}, {300, 100}, small[i][1], call(ops[i]));
 
   menu.SettingsScreen = &BuildSettingsScreen(panel);
   menu.ExitScreen = &BuildExitScreen(panel, self);

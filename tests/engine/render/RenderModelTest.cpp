@@ -123,10 +123,30 @@ TEST_F(RenderModelTest, BuiltInTexturesExistAndMalformedOnesAreRefused) {
     ASSERT_NE(image, nullptr) << name;
     EXPECT_EQ(image->rgba.size(), static_cast<std::size_t>(image->width * image->height * 4));
   }
-  EXPECT_EQ(engine::Textures::Find("no such texture"), nullptr);
-  engine::Textures::Add("broken", engine::Image{4, 4, std::vector<std::uint8_t>(3)});
-  EXPECT_EQ(engine::Textures::Find("broken"), nullptr);
+  EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 0);
+  engine::Textures::Add("broken", engine::TextureImage{4, 4, std::vector<std::uint8_t>(3)});
   EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 1);
+}
+
+TEST_F(RenderModelTest, AnUnknownTextureIsReportedOnceAndAnAddedOneFound) {
+  EXPECT_EQ(engine::Textures::Find("no such texture"), nullptr);
+  EXPECT_EQ(engine::Textures::Find("no such texture"), nullptr);
+  EXPECT_EQ(engine::Textures::Find(""), nullptr);
+  EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains("texture \"no such texture\" is not registered; drawn plain white"));
+
+  // A malformed picture under a name leaves the name unknown.
+  engine::Textures::Add("malformed picture",
+                        engine::TextureImage{4, 4, std::vector<std::uint8_t>(3)});
+  EXPECT_EQ(engine::Textures::Find("malformed picture"), nullptr);
+
+  const std::uint64_t before = engine::Textures::Version();
+  engine::Textures::Add("painted", engine::TextureImage{2, 1, std::vector<std::uint8_t>(8, 200)});
+  EXPECT_GT(engine::Textures::Version(), before);
+  const auto painted = engine::Textures::Find("painted");
+  ASSERT_NE(painted, nullptr);
+  EXPECT_EQ(painted->width, 2);
+  EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 3);
 }
 
 }  // namespace
