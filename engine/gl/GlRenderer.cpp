@@ -437,7 +437,12 @@ void GlRenderer::Draw(const RenderSystem& world) {
   std::stable_sort(impl->cameras.begin(), impl->cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
   glViewport(0, 0, width, height);
-  if (impl->cameras.empty()) {
+  // What no camera covers shows black, never the last frame's pixels.
+  const bool covered = std::any_of(impl->cameras.begin(), impl->cameras.end(), [](const Camera* c) {
+    const auto& r = c->Rect();
+    return r.x <= 0 && r.y <= 0 && r.x + r.width >= 1 && r.y + r.height >= 1;
+  });
+  if (!covered) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
