@@ -1,6 +1,5 @@
 #include "engine/physics/WheelVehicle.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
 #include <algorithm>
@@ -29,23 +28,91 @@ int LayerOf(const btCollisionObject& o) {
   return 0;
 }
 
-struct WheelRay final : btCollisionWorld::ClosestRayResultCallback {
+// Exact ray against one box: the entry fraction along from→to and the face normal. A ray that
+// starts inside counts as touching at once, facing back along the ray.
+bool RayBox(const btTransform& box, const btVector3& half, const btVector3& from,
+            const btVector3& to, btScalar& fraction, btVector3& normal) {
+  const btTransform inv = box.inverse();
+  const btVector3 p = inv * from;
+  const btVector3 d = inv.getBasis() * (to - from);
+  btScalar enter = 0, exit = 1;
+  int axis = -1;
+  btScalar sign = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (btFabs(d[i]) < btScalar(1e-9)) {
+      if (p[i] < -half[i] || p[i] > half[i]) return false;
+      continue;
+    }
+    btScalar t1 = (-half[i] - p[i]) / d[i], t2 = (half[i] - p[i]) / d[i];
+    btScalar face = -1;
+    if (t1 > t2) {
+      std::swap(t1, t2);
+      face = 1;
+    }
+    if (t1 > enter) {
+      enter = t1;
+      axis = i;
+      sign = face;
+    }
+    exit = std::min(exit, t2);
+    if (enter > exit) return false;
+  }
+  fraction = enter;
+  if (axis < 0) {
+    normal = (from - to).normalized();
+    return true;
+  }
+  btVector3 local(0, 0, 0);
+  local[axis] = sign;
+  normal = box.getBasis() * local;
+  return true;
+}
+
+// Bullet's iterative ray casts drift by centimetres on long road boxes, which a suspension
+// feels as bumps at speed; every collider here is a box, so wheels test boxes exactly.
+struct WheelRay final : btBroadphaseRayCallback {
   WheelRay(const btVector3& from, const btVector3& to, const physics_detail::WorldImpl& world,
            const btCollisionObject* chassis, int chassisLayer)
-      : ClosestRayResultCallback(from, to),
-        world(world),
-        chassis(chassis),
-        chassisLayer(chassisLayer) {
-    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+      : from(from), to(to), world(world), chassis(chassis), chassisLayer(chassisLayer) {
+    const btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(to - from);
   }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
+  bool process(const btBroadphaseProxy* proxy) override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o == chassis || !o->hasContactResponse()) return false;
-    return world.LayersCollide(chassisLayer, LayerOf(*o));
+    if (o == chassis || !o->hasContactResponse()) return true;
+    if (!world.LayersCollide(chassisLayer, LayerOf(*o))) return true;
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      Test(*o, o->getWorldTransform(), *static_cast<const btBoxShape*>(shape));
+    } else if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        if (compound->getChildShape(i)->getShapeType() == BOX_SHAPE_PROXYTYPE)
+          Test(*o, o->getWorldTransform() * compound->getChildTransform(i),
+               *static_cast<const btBoxShape*>(compound->getChildShape(i)));
+    }
+    return true;
   }
+  void Test(const btCollisionObject& o, const btTransform& x, const btBoxShape& box) {
+    btScalar f;
+    btVector3 n;
+    if (RayBox(x, box.getHalfExtentsWithMargin(), from, to, f, n) && f < fraction) {
+      fraction = f;
+      normal = n;
+      object = &o;
+    }
+  }
+  btVector3 from, to;
   const physics_detail::WorldImpl& world;
   const btCollisionObject* chassis;
   int chassisLayer;
+  btScalar fraction = 2;
+  btVector3 normal{0, 1, 0};
+  const btCollisionObject* object = nullptr;
 };
 
 // Bullet's vehicle needs a rigid body under every wheel; static colliders answer with its shared
@@ -54,13 +121,12 @@ struct WheelRaycaster final : btVehicleRaycaster {
   void* castRay(const btVector3& from, const btVector3& to,
                 btVehicleRaycasterResult& result) override {
     WheelRay ray(from, to, *world, chassis, chassisLayer);
-    world->world->rayTest(from, to, ray);
-    if (!ray.hasHit()) return nullptr;
-    result.m_hitPointInWorld = ray.m_hitPointWorld;
-    result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
-    result.m_distFraction = ray.m_closestHitFraction;
-    if (btRigidBody* body = const_cast<btRigidBody*>(btRigidBody::upcast(ray.m_collisionObject)))
-      return body;
+    world->world->getBroadphase()->rayTest(from, to, ray);
+    if (!ray.object) return nullptr;
+    result.m_hitPointInWorld = from.lerp(to, ray.fraction);
+    result.m_hitNormalInWorld = ray.normal;
+    result.m_distFraction = ray.fraction;
+    if (btRigidBody* body = const_cast<btRigidBody*>(btRigidBody::upcast(ray.object))) return body;
     return &btTypedConstraint::getFixedBody();
   }
   physics_detail::WorldImpl* world = nullptr;

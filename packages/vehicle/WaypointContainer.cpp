@@ -1,0 +1,55 @@
+#include "packages/vehicle/WaypointContainer.h"
+
+#include <algorithm>
+
+namespace packages::vehicle {
+namespace {
+const engine::Vec3 kOrigin{0};
+
+engine::Vec3 Flat(engine::Vec3 v) {
+  v.y = 0;
+  return v;
+}
+}  // namespace
+
+int WaypointContainer::Wrap(int index) const {
+  const int n = Count();
+  if (n == 0) return 0;
+  const int r = index % n;
+  return r < 0 ? r + n : r;
+}
+
+const engine::Vec3& WaypointContainer::Point(int index) const {
+  return points.empty() ? kOrigin : points[static_cast<std::size_t>(Wrap(index))];
+}
+
+int WaypointContainer::Nearest(const engine::Vec3& position) const {
+  int best = 0;
+  float bestDistance = 0;
+  for (int i = 0; i < Count(); ++i) {
+    const float d = glm::length(Flat(points[static_cast<std::size_t>(i)] - position));
+    if (i == 0 || d < bestDistance) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+bool WaypointContainer::Passed(int index, const engine::Vec3& position) const {
+  if (Count() < 2) return false;
+  const engine::Vec3 to = Point(index);
+  const engine::Vec3 along = Flat(to - Point(index - 1));
+  return glm::dot(Flat(position - to), along) >= 0;
+}
+
+float WaypointContainer::SegmentProgress(int index, const engine::Vec3& position) const {
+  if (Count() < 2) return 0;
+  const engine::Vec3 from = Point(index - 1);
+  const engine::Vec3 along = Flat(Point(index) - from);
+  const float length2 = glm::dot(along, along);
+  if (length2 <= 0) return 1;
+  return std::clamp(glm::dot(Flat(position - from), along) / length2, 0.0f, 1.0f);
+}
+
+}  // namespace packages::vehicle

@@ -1,0 +1,34 @@
+#pragma once
+// An AI waypoint container: the ordered points of a closed path that computer-driven cars
+// follow and races count their laps along. Points are world positions; index i is followed by
+// i + 1 and the last by the first.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace packages::vehicle {
+
+class WaypointContainer : public engine::Component {
+ public:
+  void Add(const engine::Vec3& point) { points.push_back(point); }
+  void Clear() { points.clear(); }
+  int Count() const { return static_cast<int>(points.size()); }
+  const std::vector<engine::Vec3>& Points() const { return points; }
+  // Wraps around in both directions; the origin when the container is empty.
+  const engine::Vec3& Point(int index) const;
+  int Next(int index) const { return Wrap(index + 1); }
+  int Previous(int index) const { return Wrap(index - 1); }
+  int Wrap(int index) const;
+  // The waypoint nearest to the position (0 when empty).
+  int Nearest(const engine::Vec3& position) const;
+  // Whether the position lies beyond waypoint i, seen along the segment that leads to it.
+  bool Passed(int index, const engine::Vec3& position) const;
+  // How far along the segment from waypoint i-1 to waypoint i the position is, 0..1.
+  float SegmentProgress(int index, const engine::Vec3& position) const;
+
+ private:
+  std::vector<engine::Vec3> points;
+};
+
+}  // namespace packages::vehicle
