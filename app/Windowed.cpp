@@ -99,6 +99,10 @@ int RunWindowed(const Options& options) {
   engine::Engine engine;
   // Without a usable sound device this logs one line and the game plays on in silence.
   engine::UseOpenALAudio();
+  // On a desktop the arrow keys and the gamepad's d-pad and stick drive the same on-screen lane
+  // controls a touch does.
+  window->BindKeyToButton(engine::Key::LeftArrow, "LEFT");
+  window->BindKeyToButton(engine::Key::RightArrow, "RIGHT");
   auto renderer = engine::GlRenderer::Create(window->IsEs());
   if (!renderer) {
     std::fprintf(stderr, "laneshift: the renderer could not be set up (see the log above)\n");

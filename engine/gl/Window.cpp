@@ -100,6 +100,10 @@ bool Window::PollEvents() {
   return !r.quit;
 }
 
+void Window::BindKeyToButton(Key key, std::string button) {
+  impl->events.BindKeyToButton(key, std::move(button));
+}
+
 bool Window::FocusChanged() {
   const bool changed = focusChanged;
   focusChanged = false;

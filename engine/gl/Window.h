@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Key.h"
+
 namespace engine {
 
 struct WindowOptions {
@@ -35,6 +37,9 @@ class Window {
   bool FocusChanged();
   void ToggleFullscreen();
   void SwapBuffers();
+  // Also holds the virtual button `button` while `key` (or the gamepad control mapped to it)
+  // is held, so desktop keys can drive on-screen controls.
+  void BindKeyToButton(Key key, std::string button);
 
   // Drawable size in pixels.
   int Width() const;

@@ -122,11 +122,20 @@ void EventPump::OpenControllers() {
   }
 }
 
+void EventPump::BindKeyToButton(Key key, std::string button) {
+  keyButtons.emplace_back(key, std::move(button));
+}
+
 void EventPump::SetArrow(Key key, bool fromPad, bool held) {
   auto& mine = fromPad ? padHeld : keyboardHeld;
   const auto i = static_cast<std::size_t>(key);
+  const bool was = keyboardHeld[i] || padHeld[i];
   mine[i] = held;
-  Input::SetKeyHeld(key, keyboardHeld[i] || padHeld[i]);
+  const bool now = keyboardHeld[i] || padHeld[i];
+  Input::SetKeyHeld(key, now);
+  if (now == was) return;  // leave a button an on-screen touch holds alone
+  for (const auto& [bound, button] : keyButtons)
+    if (bound == key) Input::SetButtonHeld(button, now);
 }
 
 void EventPump::ReleaseAll() {

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/input/Key.h"
 
@@ -20,6 +23,7 @@ class EventPump {
   EventPump();
   ~EventPump();
   void OpenControllers();
+  void BindKeyToButton(Key key, std::string button);
   Result Poll(SDL_Window* window);
 
  private:
@@ -35,6 +39,7 @@ class EventPump {
   // A key held by the keyboard and the pad at once stays held until both let go.
   std::array<bool, kKeyCount> keyboardHeld{};
   std::array<bool, kKeyCount> padHeld{};
+  std::vector<std::pair<Key, std::string>> keyButtons;
   bool stickLeft = false, stickRight = false, stickUp = false, stickDown = false;
   bool dpadLeft = false, dpadRight = false, dpadUp = false, dpadDown = false;
   static constexpr int kFingers = 10;
