@@ -161,6 +161,12 @@ std::shared_ptr<const TextureImage> Textures::Find(std::string_view name) {
   return shared;
 }
 
+bool Textures::Has(std::string_view name) {
+  if (GetStore().images.count(name)) return true;
+  const auto& builtIns = BuiltInNames();
+  return std::find(builtIns.begin(), builtIns.end(), name) != builtIns.end();
+}
+
 void Textures::Add(std::string name, TextureImage image) {
   Store& store = GetStore();
   if (image.width <= 0 || image.height <= 0 ||

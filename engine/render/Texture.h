@@ -33,6 +33,9 @@ class Textures {
   // The texture of that name, generating a built-in on first request; null when unknown, with
   // one warning per unknown name (an empty name asks for no texture and is not reported).
   static std::shared_ptr<const TextureImage> Find(std::string_view name);
+  // Whether Find would give a texture for this name (one added, or a built-in), without
+  // generating or reporting anything.
+  static bool Has(std::string_view name);
   // Adds or replaces a texture; the version grows so renderers upload it again.
   static void Add(std::string name, TextureImage image);
   static std::uint64_t Version();

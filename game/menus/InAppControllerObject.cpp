@@ -26,8 +26,8 @@ MVL_InAppController* CreateInAppControllerObject(engine::GameObject* parent) {
   engine::GameObject& window =
       widgets::Cover("UIPurchaseWindow", root, widgets::kDim).GetGameObject();
   engine::GameObject& frame =
-      widgets::Window("PurchaseFrame", window, {0, 0}, {1100, 520}).GetGameObject();
-  Label("PurchaseTitle", frame, {0, 175}, {900, 100}, "Unlock this item", 64);
+      widgets::Window("PurchaseFrame", window, {0, 0}, {1100, 480}).GetGameObject();
+  Label("PurchaseTitle", frame, {0, 160}, {900, 100}, "Unlock this item", 64);
 
   const engine::Vec2 buttonSize{300, 220};
   engine::Button& coins =
@@ -67,12 +67,12 @@ MVL_InAppController* CreateInAppControllerObject(engine::GameObject* parent) {
   // A band under the video button only, letting clicks through, so the other ways to unlock
   // stay usable while a video is fetched (or when none comes).
   engine::Image& loading =
-      widgets::Panel("AdLoadingScreen", frame, {340, -170}, {300, 60}, {0, 0, 0, 0.8f});
+      widgets::Panel("AdLoadingScreen", frame, {340, -165}, {300, 60}, {0, 0, 0, 0.8f});
   loading.RaycastTarget(false);
   Label("AdLoadingText", loading.GetGameObject(), {0, 0}, {300, 60}, "Loading video...", 30);
   loading.GetGameObject().SetActive(false);
 
-  engine::Button& close = widgets::CaptionedButton("CloseButton", frame, {490, 200}, {90, 90}, "X");
+  engine::Button& close = widgets::CaptionedButton("CloseButton", frame, {490, 180}, {90, 90}, "X");
   close.OnClick().AddListener([self] {
     if (self) self->OnClickCloseBtn();
   });

@@ -109,10 +109,8 @@ engine::TextureImage BrandLogo(int size) {
 
 void RegisterBrandLogo(const std::string& textureName) {
   // Painted once per name: adding a texture again makes renderers upload every texture anew.
-  static std::string registered;
-  if (textureName.empty() || textureName == registered) return;
+  if (textureName.empty() || engine::Textures::Has(textureName)) return;
   engine::Textures::Add(textureName, BrandLogo());
-  registered = textureName;
 }
 
 }  // namespace scenes::art

@@ -11,7 +11,8 @@ namespace scenes::art {
 engine::TextureImage BrandLogo(int size = 512);
 
 // Registers the logo under the texture name a brand gives for it (its "BrandLogo"), so the
-// splash's logo image shows it. An empty name registers nothing.
+// splash's logo image shows it. A name already registered is left as it is; an empty name
+// registers nothing.
 void RegisterBrandLogo(const std::string& textureName);
 
 }  // namespace scenes::art

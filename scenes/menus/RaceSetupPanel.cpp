@@ -6,6 +6,7 @@
 #include "game/levels/ModeSelection.h"
 #include "game/levels/TrackCatalogue.h"
 #include "game/menus/WidgetBuilders.h"
+#include "scenes/art/TrackArt.h"
 #include "scenes/menus/MenuPanels.h"
 
 namespace scenes::menu {
@@ -39,8 +40,8 @@ void BuildFreeModePanel(GameObject& panel, ModeSelection& setup, Ref<ModeSelecti
   };
   setup.LevelNumberText = label("LevelNumberText", {-300, 215}, {520, 60}, 40);
   setup.NameText = label("NameText", {-300, 150}, {560, 70}, 56);
-  setup.LevelImage =
-      &widgets::Panel("LevelImage", free, {-300, -70}, {560, 280}, {0.25f, 0.3f, 0.4f, 1});
+  // White, so the track's preview shows in its own colours.
+  setup.LevelImage = &widgets::Panel("LevelImage", free, {-300, -70}, {560, 280}, widgets::kWhite);
   // Each detail value sits beside a caption so a bare number reads as laps or opponents.
   struct Row {
     const char* caption;
@@ -83,6 +84,8 @@ ModeSelection& BuildRaceSetupPanel(GameObject& canvas) {
   auto& setup = panel.AddComponent<ModeSelection>();
   Ref<ModeSelection> self = &setup;
   setup.menuTracks = levels::LoadTrackCatalogue();
+  for (std::size_t i = 0; i < setup.menuTracks.size(); ++i)
+    art::RegisterTrackPicture(setup.menuTracks[i].image, static_cast<unsigned>(i));
 
   // The top edge belongs to the banner ad: the title sits just below it.
   widgets::Label("ModeSelectionTitle", panel, {0, 360}, {900, 90}, "RACE SETUP", 60);

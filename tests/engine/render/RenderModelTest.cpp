@@ -129,6 +129,8 @@ TEST_F(RenderModelTest, BuiltInTexturesExistAndMalformedOnesAreRefused) {
 }
 
 TEST_F(RenderModelTest, AnUnknownTextureIsReportedOnceAndAnAddedOneFound) {
+  EXPECT_FALSE(engine::Textures::Has("no such texture"));
+  EXPECT_TRUE(engine::Textures::Has("road"));
   EXPECT_EQ(engine::Textures::Find("no such texture"), nullptr);
   EXPECT_EQ(engine::Textures::Find("no such texture"), nullptr);
   EXPECT_EQ(engine::Textures::Find(""), nullptr);
@@ -139,10 +141,12 @@ TEST_F(RenderModelTest, AnUnknownTextureIsReportedOnceAndAnAddedOneFound) {
   engine::Textures::Add("malformed picture",
                         engine::TextureImage{4, 4, std::vector<std::uint8_t>(3)});
   EXPECT_EQ(engine::Textures::Find("malformed picture"), nullptr);
+  EXPECT_FALSE(engine::Textures::Has("malformed picture"));
 
   const std::uint64_t before = engine::Textures::Version();
   engine::Textures::Add("painted", engine::TextureImage{2, 1, std::vector<std::uint8_t>(8, 200)});
   EXPECT_GT(engine::Textures::Version(), before);
+  EXPECT_TRUE(engine::Textures::Has("painted"));
   const auto painted = engine::Textures::Find("painted");
   ASSERT_NE(painted, nullptr);
   EXPECT_EQ(painted->width, 2);
