@@ -99,9 +99,8 @@ MVL_PlayerSelection& BuildCarSelectionPanel(GameObject& canvas, const Showroom& 
 
   // The top edge belongs to the banner ad: the title sits just below it, the name below that.
   widgets::Label("CarSelectionTitle", panel, {0, 360}, {900, 80}, "CHOOSE YOUR CAR", 52);
-  GameObject& coins =
-      widgets::Panel("CoinBox", panel, {740, 470}, {360, 100}, widgets::kPanel).GetGameObject();
-  selection.CoinsAmount = &widgets::Label("CoinsAmount", coins, {0, 0}, {320, 90}, "0", 48);
+  GameObject& coins = CoinBox(panel, {740, 470}, {360, 100});
+  selection.CoinsAmount = &widgets::Label("CoinsAmount", coins, {30, 0}, {240, 90}, "0", 48);
   coinTexts.push_back(selection.CoinsAmount.Get());
   selection.PlayerName = &widgets::Label("PlayerName", panel, {0, 270}, {600, 100}, "", 72);
 

@@ -45,8 +45,8 @@ MVL_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas,
 
   // The coins sit in a box at the top right, as on the other panels; the box is a sibling, so
   // the text keeps its place in the panel.
-  widgets::Panel("CoinBox", panel, {740, 470}, {360, 100}, widgets::kPanel);
-  selection.Cointxt = &widgets::Label("Cointxt", panel, {740, 470}, {320, 90}, "0", 48);
+  CoinBox(panel, {740, 470}, {360, 100});
+  selection.Cointxt = &widgets::Label("Cointxt", panel, {770, 470}, {240, 90}, "0", 48);
   coinTexts.push_back(selection.Cointxt.Get());
   ActionButton("OnClickBack", panel, {-820, 470}, {200, 100}, "BACK", [self] {
     if (self) self->OnClickBack();

@@ -106,9 +106,8 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
   // The top 125 units belong to the banner ad; the coin box sits beside it at the right, as on
   // the other panels, and everything else is centred below it.
   widgets::Label("GameTitle", panel, {0, 310}, {1400, 180}, "LANESHIFT", 140);
-  GameObject& coins =
-      widgets::Panel("CoinBox", panel, {700, 470}, {440, 100}, widgets::kPanel).GetGameObject();
-  coinTexts.push_back(&widgets::Label("MainMenuCoins", coins, {-40, 0}, {300, 90}, "0", 48));
+  GameObject& coins = CoinBox(panel, {700, 470}, {440, 100});
+  coinTexts.push_back(&widgets::Label("MainMenuCoins", coins, {-20, 0}, {240, 90}, "0", 48));
   ActionButton("CoinPlusBtn", coins, {170, 0}, {80, 80}, "+", call(&MVL_MainMenu::CoinPlusBtn));
 
   ActionButton("PlayBtn", panel, {0, 60}, {520, 170}, "PLAY", call(&MVL_MainMenu::PlayBtn));

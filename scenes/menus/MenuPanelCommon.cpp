@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/WidgetBuilders.h"
+#include "scenes/art/MenuIcons.h"
 #include "scenes/menus/MenuPanels.h"
 
 namespace scenes::menu {
@@ -15,6 +16,17 @@ engine::GameObject& FullScreenPanel(const std::string& name, engine::GameObject&
   panel.AddComponent<engine::RectTransform>().Stretch();
   panel.SetActive(active);
   return panel;
+}
+
+engine::GameObject& CoinBox(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size) {
+  art::RegisterMenuIcons();
+  engine::GameObject& box =
+      widgets::Panel("CoinBox", parent, position, size, {0.1f, 0.13f, 0.22f, 1}).GetGameObject();
+  engine::Image& icon =
+      widgets::Panel("CoinIcon", box, {-size.x / 2 + 50, 0}, {64, 64}, {1, 1, 1, 1});
+  icon.Sprite(art::kCoinIcon);
+  icon.RaycastTarget(false);
+  return box;
 }
 
 engine::GameObject& ActionButton(const std::string& name, engine::GameObject& parent,

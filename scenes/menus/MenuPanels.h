@@ -41,6 +41,9 @@ MVL_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas,
 // A full-screen panel named name under the canvas.
 engine::GameObject& FullScreenPanel(const std::string& name, engine::GameObject& canvas,
                                     bool active);
+// The box at the top right of a panel where the coins show: "CoinBox" with the coin mark
+// "CoinIcon" at its left; the count goes beside the mark.
+engine::GameObject& CoinBox(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size);
 // A button whose click runs fn.
 engine::GameObject& ActionButton(const std::string& name, engine::GameObject& parent,
                                  engine::Vec2 position, engine::Vec2 size,
