@@ -1,0 +1,262 @@
+#include "packages/racing/RaceManager.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Report.h"
+#include "packages/vehicle/AiDriver.h"
+#include "packages/vehicle/CarController.h"
+#include "packages/vehicle/VehicleSceneManager.h"
+#include "packages/vehicle/WaypointContainer.h"
+
+namespace packages::racing {
+
+using vehicle::CarController;
+
+namespace {
+engine::Ref<RaceManager> instance;
+constexpr const char* kSection = "race";
+
+const char* StateName(RaceState s) {
+  switch (s) {
+    case RaceState::Waiting:
+      return "Waiting";
+    case RaceState::Countdown:
+      return "Countdown";
+    case RaceState::Racing:
+      return "Racing";
+    case RaceState::Finished:
+      return "Finished";
+  }
+  return "";
+}
+
+engine::Vec3 Flat(engine::Vec3 v) {
+  v.y = 0;
+  return v;
+}
+}  // namespace
+
+RaceManager::RaceManager() = default;
+RaceManager::~RaceManager() = default;
+
+RaceManager* RaceManager::Instance() {
+  return instance.Get();
+}
+
+float RaceManager::SpeedFactorFor(AiDifficulty difficulty, float custom) {
+  switch (difficulty) {
+    case AiDifficulty::Easy:
+      return 0.7f;
+    case AiDifficulty::Meduim:
+      return 0.85f;
+    case AiDifficulty::Hard:
+      return 1.0f;
+    case AiDifficulty::Custom:
+      break;
+  }
+  return custom;
+}
+
+void RaceManager::Path(vehicle::WaypointContainer* value) {
+  path = value;
+}
+
+void RaceManager::CountdownTiming(float delay, float tick) {
+  countdownDelay = std::max(0.0f, delay);
+  tickInterval = std::max(0.0f, tick);
+}
+
+const Racer* RaceManager::PlayerRacer() const {
+  for (const Racer& r : racers)
+    if (r.isPlayer) return &r;
+  return nullptr;
+}
+
+float RaceManager::RaceTime() const {
+  if (state == RaceState::Waiting || state == RaceState::Countdown) return 0;
+  if (const Racer* p = PlayerRacer(); p && p->finished) return p->finishTime;
+  return static_cast<float>(engine::Time::Now() - startTime);
+}
+
+void RaceManager::Awake() {
+  if (instance) return;
+  instance = this;
+  reporting = true;
+  engine::Report::AddSection(kSection, [this]() -> nlohmann::ordered_json {
+    nlohmann::ordered_json j;
+    j["state"] = StateName(state);
+    j["raceType"] = std::string(RaceTypeName(settings.raceType));
+    j["laps"] = settings.laps;
+    j["countdown"] = countdown;
+    j["time"] = RaceTime();
+    const Racer* p = PlayerRacer();
+    j["lap"] = p ? std::min(p->lapsCompleted + 1, settings.laps) : 0;
+    j["position"] = p ? p->position : 0;
+    j["finishedPlace"] = p && p->finished ? nlohmann::ordered_json(p->finishPlace) : nullptr;
+    auto& list = j["racers"] = nlohmann::ordered_json::array();
+    for (const Racer& r : racers)
+      list.push_back({{"name", r.name},
+                      {"position", r.position},
+                      {"lapsCompleted", r.lapsCompleted},
+                      {"finished", r.finished}});
+    return j;
+  });
+}
+
+void RaceManager::OnDestroy() {
+  if (reporting) engine::Report::RemoveSection(kSection);
+  reporting = false;
+  if (instance == this) instance.Reset();
+}
+
+void RaceManager::Start() {
+  if (beginOnStart) BeginRace();
+}
+
+void RaceManager::BeginRace() {
+  if (begun) return;
+  begun = true;
+  Spawn();
+  StartRoutine(Countdown());
+}
+
+void RaceManager::Spawn() {
+  // The level controller marks its choice in "PlayerVehicle" when asked, so ask first.
+  const engine::Prefab* chosen = playerHook ? playerHook() : nullptr;
+  settings = LoadRaceSettings(configured);
+  if (settings.raceType != RaceType::Circuit)
+    engine::Debug::Log(std::string(RaceTypeName(settings.raceType)) +
+                       " races run with circuit rules");
+  const engine::Prefab* playerCar =
+      chosen && settings.playerVehicleChosen ? chosen : defaultPlayer.get();
+  racers.clear();
+  racers.reserve(static_cast<std::size_t>(settings.opponents) + 1);
+
+  std::size_t slot = 0;
+  if (!playerCar) {
+    engine::Debug::LogWarning("No player car to race with");
+  } else if (startSlots.empty()) {
+    engine::Debug::LogWarning("No start positions for the race");
+  } else if (Racer* r = SpawnRacer(*playerCar, startSlots[slot++], true, settings.playerName)) {
+    auto* scene = vehicle::VehicleSceneManager::Instance();
+    if (!scene) scene = &GetGameObject().AddComponent<vehicle::VehicleSceneManager>();
+    scene->ActivePlayerVehicle(r->car.Get());
+  }
+  if (!playerCar) slot = std::min<std::size_t>(1, startSlots.size());
+
+  int spawned = 0;
+  for (int i = 0; i < settings.opponents && !opponentCars.empty(); ++i) {
+    if (slot >= startSlots.size()) {
+      engine::Debug::LogWarning("Only " + std::to_string(startSlots.size()) +
+                                " start positions: racing " + std::to_string(spawned) + " of " +
+                                std::to_string(settings.opponents) + " opponents");
+      break;
+    }
+    const engine::PrefabRef& car = opponentCars[static_cast<std::size_t>(i) % opponentCars.size()];
+    if (!car) continue;
+    if (SpawnRacer(*car, startSlots[slot++], false, "Opponent " + std::to_string(i + 1))) ++spawned;
+  }
+  order.resize(racers.size());
+  Rank();
+}
+
+Racer* RaceManager::SpawnRacer(const engine::Prefab& prefab, const StartSlot& slot, bool player,
+                               std::string name) {
+  engine::GameObject& root = engine::Instantiate(prefab, slot.position, slot.rotation);
+  root.Tag(player ? "Player" : "Opponent");
+  auto* car = root.GetComponent<CarController>();
+  if (!car) {
+    engine::Debug::LogError("Car template \"" + prefab.name + "\" has no car controller");
+    engine::Destroy(root);
+    return nullptr;
+  }
+  car->EngineRunning(false);
+  if (!player) {
+    auto* ai = root.GetComponent<vehicle::AiDriver>();
+    if (!ai) ai = &root.AddComponent<vehicle::AiDriver>();
+    ai->Path(path.Get());
+    ai->SpeedFactor(SpeedFactorFor(settings.aiDifficulty, customSpeedFactor));
+  }
+  Racer r;
+  r.car = car;
+  r.name = std::move(name);
+  r.isPlayer = player;
+  racers.push_back(std::move(r));
+  return &racers.back();
+}
+
+engine::Routine RaceManager::Countdown() {
+  co_await engine::WaitSeconds{countdownDelay};
+  state = RaceState::Countdown;
+  CountdownStarted.Raise();
+  for (int n = 3; n >= 1; --n) {
+    countdown = n;
+    CountdownTick.Raise(n);
+    co_await engine::WaitSeconds{tickInterval};
+  }
+  countdown = 0;
+  for (Racer& r : racers)
+    if (CarController* car = r.car.Get()) car->EngineRunning(true);
+  state = RaceState::Racing;
+  startTime = engine::Time::Now();
+  RaceStarted.Raise();
+}
+
+void RaceManager::FixedUpdate() {
+  if (state != RaceState::Racing && state != RaceState::Finished) return;
+  for (std::size_t i = 0; i < racers.size(); ++i) {
+    Racer& r = racers[i];
+    if (r.finished || !r.car) continue;
+    const int lapsBefore = r.lapsCompleted;
+    Track(r);
+    if (r.lapsCompleted == lapsBefore) continue;
+    LapCompleted.Raise(static_cast<int>(i));
+    if (r.lapsCompleted < settings.laps) continue;
+    r.finished = true;
+    r.finishPlace = ++finishedCount;
+    r.finishTime = static_cast<float>(engine::Time::Now() - startTime);
+    RacerFinished.Raise(static_cast<int>(i));
+    if (r.isPlayer) {
+      state = RaceState::Finished;
+      RaceFinished.Raise(r.finishPlace);
+    }
+  }
+  Rank();
+}
+
+void RaceManager::Track(Racer& r) {
+  const vehicle::WaypointContainer* p = path.Get();
+  if (!p || p->Count() < 2) return;
+  const engine::Vec3 at = r.car->GetTransform().Position();
+  // A fast car may pass more than one checkpoint in a step.
+  for (int guard = 0; guard < p->Count(); ++guard) {
+    const int next = r.nextCheckpoint;
+    if (!p->Passed(next, at) || glm::length(Flat(p->Point(next) - at)) > checkpointRadius) break;
+    ++r.checkpointsPassed;
+    r.nextCheckpoint = p->Next(next);
+    if (next == 0 && r.checkpointsPassed > 1) ++r.lapsCompleted;
+  }
+}
+
+void RaceManager::Rank() {
+  const vehicle::WaypointContainer* p = path.Get();
+  auto score = [&](const Racer& r) -> double {
+    if (r.finished) return 1e9 - r.finishPlace;
+    double s = r.checkpointsPassed;
+    if (p && p->Count() >= 2 && r.car)
+      s += p->SegmentProgress(r.nextCheckpoint, r.car->GetTransform().Position());
+    return s;
+  };
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return score(racers[static_cast<std::size_t>(a)]) > score(racers[static_cast<std::size_t>(b)]);
+  });
+  for (std::size_t k = 0; k < order.size(); ++k)
+    racers[static_cast<std::size_t>(order[k])].position = static_cast<int>(k) + 1;
+}
+
+}  // namespace packages::racing

@@ -1,0 +1,150 @@
+#pragma once
+// Runs one circuit race in the level scene. At Start (or BeginRace) it:
+//   1. asks the level controller for the player's car template through the player car hook
+//      (the level controller's PlayerToSpawn), then reads the race settings (RaceSettings.h);
+//   2. spawns the player on start slot 0 (tag "Player", the scene's active player vehicle) and
+//      the opponents on the following slots (tag "Opponent", each with an AiDriver on the
+//      waypoint path, its speed set by the AI difficulty), every engine off;
+//   3. waits CountdownDelay seconds, raises CountdownStarted (the game starts its race music
+//      here), then CountdownTick(3), (2), (1) a tick interval apart, and after the last interval
+//      switches every engine on and raises RaceStarted.
+// While racing, each physics step counts the checkpoints (the waypoints) every racer passes. The
+// first pass of waypoint 0, the start line just ahead of the grid, starts lap 1; each further
+// pass of it completes a lap. Positions are by laps, checkpoints and the share of the current
+// leg driven; finished racers keep their finishing order. When the player completes the last
+// lap, RaceFinished(place) is raised once (the game plays its level-complete sound) and the
+// state becomes Finished; the opponents drive on and their finishes are still recorded.
+//
+// Race types other than Circuit run with circuit rules (a log line says so). Waits are in
+// scaled time, so a time scale of 0 holds the countdown. While it holds the Instance slot the
+// manager provides the headless report's "race" section.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "packages/racing/RaceSettings.h"
+
+namespace packages::vehicle {
+class CarController;
+class WaypointContainer;
+}  // namespace packages::vehicle
+
+namespace packages::racing {
+
+struct StartSlot {
+  engine::Vec3 position{0};
+  engine::Quat rotation{1, 0, 0, 0};
+};
+
+enum class RaceState { Waiting, Countdown, Racing, Finished };
+
+struct Racer {
+  engine::Ref<vehicle::CarController> car;
+  std::string name;
+  bool isPlayer = false;
+  // Checkpoints passed since the start; the first is the start line.
+  int checkpointsPassed = 0;
+  int nextCheckpoint = 0;
+  int lapsCompleted = 0;
+  // 1 = leading.
+  int position = 0;
+  bool finished = false;
+  // 1-based order of finishing; 0 while racing.
+  int finishPlace = 0;
+  float finishTime = 0;
+};
+
+class RaceManager : public engine::Behaviour {
+ public:
+  RaceManager();
+  ~RaceManager() override;
+
+  static RaceManager* Instance();
+
+  // Configuration, before the race begins.
+  const RaceSettings& ConfiguredSettings() const { return configured; }
+  void ConfiguredSettings(const RaceSettings& value) { configured = value; }
+  using PlayerCarHook = std::function<const engine::Prefab*()>;
+  void PlayerCar(PlayerCarHook hook) { playerHook = std::move(hook); }
+  // Raced when the hook gives nothing or the level controller chose no car.
+  void DefaultPlayerCar(engine::PrefabRef prefab) { defaultPlayer = std::move(prefab); }
+  // Opponents take these in turn.
+  void OpponentCars(std::vector<engine::PrefabRef> prefabs) { opponentCars = std::move(prefabs); }
+  // Slot 0 is the player's. Racers beyond the slots are not spawned (a log line says so).
+  void StartSlots(std::vector<StartSlot> slots) { startSlots = std::move(slots); }
+  void Path(vehicle::WaypointContainer* path);
+  vehicle::WaypointContainer* Path() const { return path.Get(); }
+  // Seconds before the countdown, and between its ticks. Defaults 1 and 1.
+  void CountdownTiming(float delay, float tick);
+  // Begin at Start (default) or only when BeginRace is called.
+  void BeginOnStart(bool value) { beginOnStart = value; }
+  // A racer counts a checkpoint once it is past it and within this distance. Default 30.
+  void CheckpointRadius(float metres) { checkpointRadius = metres; }
+  // Opponent speed share used for AiDifficulty::Custom. Default 0.85.
+  void CustomSpeedFactor(float value) { customSpeedFactor = value; }
+  static float SpeedFactorFor(AiDifficulty difficulty, float custom);
+
+  void BeginRace();
+
+  // The race as it runs.
+  const RaceSettings& Settings() const { return settings; }
+  RaceState State() const { return state; }
+  // 3, 2, 1 while counting down; 0 otherwise.
+  int CountdownValue() const { return countdown; }
+  const std::vector<Racer>& Racers() const { return racers; }
+  // Null when no player car was spawned.
+  const Racer* PlayerRacer() const;
+  // Seconds since the race started; frozen for the player once finished.
+  float RaceTime() const;
+
+  engine::Event<> CountdownStarted;
+  engine::Event<int> CountdownTick;
+  engine::Event<> RaceStarted;
+  // The racer's index in Racers().
+  engine::Event<int> LapCompleted;
+  engine::Event<int> RacerFinished;
+  // The player's finishing place.
+  engine::Event<int> RaceFinished;
+
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine Countdown();
+  void Spawn();
+  Racer* SpawnRacer(const engine::Prefab& prefab, const StartSlot& slot, bool player,
+                    std::string name);
+  void Track(Racer& racer);
+  void Rank();
+
+  RaceSettings configured;
+  RaceSettings settings;
+  PlayerCarHook playerHook;
+  engine::PrefabRef defaultPlayer;
+  std::vector<engine::PrefabRef> opponentCars;
+  std::vector<StartSlot> startSlots;
+  engine::Ref<vehicle::WaypointContainer> path;
+  float countdownDelay = 1;
+  float tickInterval = 1;
+  bool beginOnStart = true;
+  bool begun = false;
+  float checkpointRadius = 30;
+  float customSpeedFactor = 0.85f;
+
+  RaceState state = RaceState::Waiting;
+  int countdown = 0;
+  double startTime = 0;
+  int finishedCount = 0;
+  std::vector<Racer> racers;
+  std::vector<int> order;
+  bool reporting = false;
+};
+
+}  // namespace packages::racing
