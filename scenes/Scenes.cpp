@@ -8,6 +8,7 @@ void RegisterAll() {
   RegisterRenderTest();
   RegisterEndless();
   RegisterMainMenu();
+  RegisterGamePlay();
 }
 
 }  // namespace scenes

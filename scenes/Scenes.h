@@ -13,5 +13,7 @@ void RegisterRenderTest();
 void RegisterEndless();
 // The menu scene: main menu, car selection, race setup and level selection panels.
 void RegisterMainMenu();
+// One numbered level race.
+void RegisterGamePlay();
 
 }  // namespace scenes

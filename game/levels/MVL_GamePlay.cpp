@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/MVDataBase.h"
 #include "game/core/SaveData.h"
+#include "game/core/UnlockRecords.h"
 #include "game/levels/BallHealth.h"
 #include "game/levels/CarHealth.h"
 #include "game/levels/Level.h"
@@ -93,8 +94,13 @@ void MVL_GamePlay::OnDestroy() {
 
 void MVL_GamePlay::Start() {
   SaveData& save = Save();
+  // A level reached without the menus (a direct start) still gets its unlock records, so
+  // completing it can unlock the next one.
+  const bool grown = UnlockRecords::GrowLevels(save, Levels.size()) > 0;
   if (save.GameTime <= 1) {
     ++save.GameTime;
+    MVDataBase::SaveProgress();
+  } else if (grown) {
     MVDataBase::SaveProgress();
   }
   if (IsDebug) {
@@ -178,6 +184,8 @@ void MVL_GamePlay::LevelComplete() {
   GameManager& manager = *GameManager::Instance();
   const int reward = manager.LevelReward;
   const int collected = manager.CollectedCoin;
+  // The panel shows first: its counters can only count while they are switched on.
+  Show(CompletePanel, true);
   if (NumberCounterSystem* counter = LevelRewardVal.Get()) counter->UpdateText(reward);
   if (NumberCounterSystem* counter = CollectedCoins.Get()) counter->UpdateText(collected);
   if (NumberCounterSystem* counter = TotalReward.Get()) counter->UpdateText(reward + collected);
@@ -190,7 +198,6 @@ void MVL_GamePlay::LevelComplete() {
   save.Coins += reward + collected;
   MVDataBase::SaveProgress();
   phase = Phase::Completed;
-  Show(CompletePanel, true);
 }
 
 void MVL_GamePlay::RewardUserForWinning() {

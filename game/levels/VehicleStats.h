@@ -9,6 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
+namespace packages::vehicle {
+class WaypointContainer;
+}
+
 class VehicleStats : public engine::Behaviour {
  public:
   static constexpr std::array<const char*, 15> racerNames = {
@@ -20,7 +24,7 @@ class VehicleStats : public engine::Behaviour {
   bool randomizeRacerName = false;
   int rank = 0;
   // The object holding the waypoints this racer follows.
-  engine::Ref<engine::GameObject> waypointsContainer;
+  engine::Ref<packages::vehicle::WaypointContainer> waypointsContainer;
   int currentWaypoint = 0;
 
   float ElapsedTime() const { return levelElapsedTime; }

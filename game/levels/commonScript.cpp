@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/levels/RaceCar.h"
+#include "packages/vehicle/VehicleDashboard.h"
 
 bool commonScript::isNitroUsed = false;
 
@@ -159,6 +160,11 @@ void commonScript::StopNitroSound() {
 }
 
 void AssignNitrousParticle::Start() {
+  if (engine::Text* label = SpeedText.Get())
+    if (auto* dashboard = engine::FindObjectOfType<packages::vehicle::VehicleDashboard>()) {
+      dashboard->SpeedText(label);
+      dashboardShowsSpeed = true;
+    }
   Invoke("AssignNos", 2, [this] { AssignNos(); });
 }
 
@@ -173,7 +179,7 @@ void AssignNitrousParticle::AssignNos() {
 
 void AssignNitrousParticle::Update() {
   engine::Text* text = SpeedText.Get();
-  if (!text) return;
+  if (!text || dashboardShowsSpeed) return;
   const RaceCar* car = GetGameObject().GetComponentInChildren<RaceCar>();
   const int speed = car ? static_cast<int>(car->SpeedKmh()) : 0;
   // Only rewrite the label when the shown number changes.

@@ -76,7 +76,8 @@ class commonScript : public engine::Behaviour {
 };
 
 // On the player's car template: its nitro flames, trail and tyre marks are handed to the hub
-// 2 s after start, and its speed label shows the car's speed in km/h.
+// 2 s after start. Its speed label replaces the vehicle dashboard's at start; without a
+// dashboard it shows the car's speed in km/h itself.
 class AssignNitrousParticle : public engine::Behaviour {
  public:
   std::vector<engine::Ref<engine::ParticleSystem>> NosParticles;
@@ -90,6 +91,7 @@ class AssignNitrousParticle : public engine::Behaviour {
 
  private:
   int shownSpeed = -1;
+  bool dashboardShowsSpeed = false;
 };
 
 // On a coin that a scene relay reports touched: adds AmountToAdd to the level's coins.

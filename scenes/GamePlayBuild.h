@@ -1,0 +1,41 @@
+#pragma once
+// Pieces of the "GamePlay" scene builder: the level templates (an oval track per level with its
+// path, start grid, finish line, respawn checkpoints, obstacles and pickups), the race car
+// templates, and the race screen. Each builds in the scene being built.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "scenes/CarCatalogue.h"
+#include "scenes/LevelRaceCatalogue.h"
+
+class MVL_GamePlay;
+class Counter;
+class CarHealth;
+class LevelRace;
+class commonScript;
+
+namespace scenes::gameplay {
+
+// Children of a level template's root that the race looks up by name.
+inline constexpr const char* kPathName = "Path";
+inline constexpr const char* kFinishName = "FinishLine";
+// Start grid slots "Grid0" (the player's, also the level's SpawnPoint), "Grid1", …
+inline constexpr int kGridSlots = 8;
+
+engine::PrefabRef LevelTemplate(const LevelRaceEntry& level, int index);
+// The player's cars, indexed like the car catalogue.
+std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<CarEntry>& cars);
+// Computer-driven opponent number i (paint varies).
+engine::PrefabRef OpponentTemplate(int i);
+
+struct RaceScreen {
+  Counter* counter = nullptr;
+  engine::GameObject* controls = nullptr;
+};
+// The heads-up display, driving controls, countdown and the pause, complete, lost and loading
+// screens; stores the references in the controllers and wires the buttons.
+RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript& hub,
+                           LevelRace& race);
+
+}  // namespace scenes::gameplay

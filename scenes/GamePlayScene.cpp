@@ -1,0 +1,113 @@
+// The scene "GamePlay": one numbered level race.
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "game/core/GameManager.h"
+#include "game/core/MVL_Initializer.h"
+#include "game/core/SaveData.h"
+#include "game/endless/Autopilot.h"
+#include "game/levels/CarHealth.h"
+#include "game/levels/Counter.h"
+#include "game/levels/LevelChaseCamera.h"
+#include "game/levels/LevelRace.h"
+#include "game/levels/MVL_GamePlay.h"
+#include "game/levels/commonScript.h"
+#include "packages/vehicle/CarController.h"
+#include "packages/vehicle/VehicleSceneManager.h"
+#include "scenes/GamePlayBuild.h"
+#include "scenes/Scenes.h"
+
+namespace scenes {
+namespace gameplay {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+// The level about to be raced: the saved selection, clamped only for the race settings (an
+// index outside the list spawns no level, as the controller decides).
+const LevelRaceEntry* Chosen(const std::vector<LevelRaceEntry>& levels) {
+  if (!SaveData::Instance()) GameManager::Instance()->InitializeGame();
+  const int index = SaveData::Instance()->LastSelectedLevel;
+  return index >= 0 && static_cast<std::size_t>(index) < levels.size()
+             ? &levels[static_cast<std::size_t>(index)]
+             : nullptr;
+}
+
+LevelChaseCamera& BuildCamera(const LevelRaceEntry* level) {
+  GameObject& rig = GameObject::Create("CameraRig");
+  auto& chase = rig.AddComponent<LevelChaseCamera>();
+  GameObject& pivot = GameObject::Create("CameraPivot", &rig);
+  pivot.Tag("CameraPivot");
+  GameObject& cameraObject = GameObject::Create("Main Camera", &pivot);
+  cameraObject.Tag("MainCamera");
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.FieldOfView(62);
+  camera.FarClipPlane(700);
+  if (level) {
+    camera.BackgroundColor(level->sky);
+    engine::RenderSettings::FogColor(level->sky);
+  }
+  GameObject& sun = GameObject::Create("Sun");
+  sun.GetTransform().EulerAngles(Vec3(50, -30, 0));
+  auto& light = sun.AddComponent<engine::Light>();
+  light.Type(engine::LightType::Directional);
+  light.Intensity(1.1f);
+  return chase;
+}
+
+void BuildGamePlay() {
+  const std::vector<LevelRaceEntry> levels = LoadLevelRaceCatalogue();
+  const LevelRaceEntry* chosen = Chosen(levels);
+
+  GameObject::Create("VehicleSceneManager").AddComponent<packages::vehicle::VehicleSceneManager>();
+
+  // The controller first: its start spawns the level that the race then puts the cars on.
+  GameObject& controllerObject = GameObject::Create("MVL_GamePlay");
+  auto& level = controllerObject.AddComponent<MVL_GamePlay>();
+  level.NextScene = Moravel::DevelopmentKit::Scenes::GamePlay;
+  level.PrevScene = Moravel::DevelopmentKit::Scenes::MainMenu;
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    level.Levels.push_back(LevelTemplate(levels[i], static_cast<int>(i)));
+  level.Players = PlayerCarTemplates(LoadCarCatalogue());
+
+  auto& health = GameObject::Create("CarHealth").AddComponent<CarHealth>();
+  auto& hub = GameObject::Create("commonScript").AddComponent<commonScript>();
+
+  auto& race = GameObject::Create("LevelRace").AddComponent<LevelRace>();
+  // Free races keep the race setup's laps and opponents; career levels bring their own.
+  const bool free = GameManager::Instance()->gameMode == Mode::Free;
+  race.totalLaps =
+      free ? std::max(1, engine::Prefs::GetInt("Laps", 1)) : (chosen ? chosen->laps : 1);
+  race.opponents = free ? std::clamp(engine::Prefs::GetInt("Opponents", 1), 0, kGridSlots - 1)
+                        : (chosen ? chosen->opponents : 0);
+  for (int i = 0; i < kGridSlots - 1; ++i) race.opponentTemplates.push_back(OpponentTemplate(i));
+  race.autopilotPlayer = Autopilot::Enabled();
+
+  LevelChaseCamera& chase = BuildCamera(chosen);
+  const RaceScreen screen = BuildRaceScreen(level, health, hub, race);
+  screen.counter->rccCamera = &chase;
+  engine::Ref<MVL_GamePlay> levelRef(&level);
+  engine::Ref<LevelRace> raceRef(&race);
+  screen.counter->OnCountComplete.Subscribe([levelRef, raceRef] {
+    if (levelRef) {
+      levelRef->OnEngine();
+      levelRef->PlayGamePlayMusic();
+    }
+    if (raceRef) raceRef->StartRace();
+  });
+
+  GameObject::Create("MVL_Initializer").AddComponent<MVL_Initializer>();
+}
+
+}  // namespace
+}  // namespace gameplay
+
+void RegisterGamePlay() {
+  engine::SceneManager::Register("GamePlay", [](engine::Scene&) { gameplay::BuildGamePlay(); });
+}
+
+}  // namespace scenes
