@@ -196,20 +196,20 @@ void HelioAds::Show(const std::string& placementId) {
   const auto& rewarded = settings.rewardedPlacements;
   const bool isRewarded =
       std::find(rewarded.begin(), rewarded.end(), placementId) != rewarded.end();
-  Overlay::Spec spec;
-  spec.kind = isRewarded ? Overlay::Kind::Rewarded : Overlay::Kind::Interstitial;
-  spec.network = HelioAds::Name;
-  spec.unit = placementId;
-  spec.seconds = isRewarded ? settings.rewardedSeconds : settings.interstitialSeconds;
-  spec.skippable = settings.rewardedSkippable;
-  spec.autoClose = settings.autoCloseHeadless && engine::Application::IsHeadless();
+  Overlay::Card card;
+  card.kind = isRewarded ? Overlay::Kind::Rewarded : Overlay::Kind::Interstitial;
+  card.network = HelioAds::Name;
+  card.unit = placementId;
+  card.seconds = isRewarded ? settings.rewardedSeconds : settings.interstitialSeconds;
+  card.skippable = settings.rewardedSkippable;
+  card.autoClose = settings.autoCloseHeadless && engine::Application::IsHeadless();
   auto closed = [placementId](Overlay::Outcome outcome) {
     const ShowResult result =
         outcome == Overlay::Outcome::Skipped ? ShowResult::Skipped : ShowResult::Finished;
     for (auto& w : std::vector(State().listeners))
       if (auto l = w.lock()) l->OnHelioAdsDidFinish(placementId, result);
   };
-  AdScheduler::Get().Present(std::make_unique<Overlay>(spec, closed));
+  AdScheduler::Get().Present(std::make_unique<Overlay>(card, closed));
   State().placements[placementId].ready = false;
   Notify([placementId](IHelioAdsListener& l) {
     l.OnHelioAdsShowStart(placementId);

@@ -166,20 +166,20 @@ void InterstitialAd::Show() {
     return;
   }
   const NetworkSettings& settings = Runtime::Get().settings;
-  Overlay::Spec spec;
-  spec.kind = state->rewarded ? Overlay::Kind::Rewarded : Overlay::Kind::Interstitial;
-  spec.network = MobileAds::Name;
-  spec.unit = state->unit;
-  spec.seconds = state->rewarded ? settings.rewardedSeconds : settings.interstitialSeconds;
-  spec.skippable = settings.rewardedSkippable;
-  spec.autoClose = settings.autoCloseHeadless && engine::Application::IsHeadless();
+  Overlay::Card card;
+  card.kind = state->rewarded ? Overlay::Kind::Rewarded : Overlay::Kind::Interstitial;
+  card.network = MobileAds::Name;
+  card.unit = state->unit;
+  card.seconds = state->rewarded ? settings.rewardedSeconds : settings.interstitialSeconds;
+  card.skippable = settings.rewardedSkippable;
+  card.autoClose = settings.autoCloseHeadless && engine::Application::IsHeadless();
   // The ad reports its close even when its holder has let go of it meanwhile.
   Reward reward{settings.rewardType, settings.rewardAmount};
   auto closed = [s = state, reward](Overlay::Outcome outcome) {
     if (outcome == Overlay::Outcome::Watched) s->rewardEvent.Raise(reward);
     s->closedEvent.Raise();
   };
-  if (!AdScheduler::Get().Present(std::make_unique<Overlay>(spec, closed))) {
+  if (!AdScheduler::Get().Present(std::make_unique<Overlay>(card, closed))) {
     engine::Debug::LogWarning("AdMob: another ad is on screen");
     return;
   }

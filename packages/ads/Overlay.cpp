@@ -5,8 +5,8 @@
 
 namespace packages::ads {
 
-Overlay::Overlay(Spec s, ClosedHandler handler)
-    : spec(std::move(s)), onClosed(std::move(handler)), secondsLeft(spec.seconds) {}
+Overlay::Overlay(Card s, ClosedHandler handler)
+    : card(std::move(s)), onClosed(std::move(handler)), secondsLeft(card.seconds) {}
 
 Overlay* Overlay::Current() {
   auto* engine = engine::Engine::Current();
@@ -16,7 +16,7 @@ Overlay* Overlay::Current() {
 
 bool Overlay::Close() {
   if (Finished() || !CanClose()) return false;
-  outcome = spec.kind == Kind::Rewarded ? Outcome::Watched : Outcome::Closed;
+  outcome = card.kind == Kind::Rewarded ? Outcome::Watched : Outcome::Closed;
   return true;
 }
 
@@ -34,7 +34,7 @@ void Overlay::Begin() {
 void Overlay::Tick(double realDelta) {
   if (Finished()) return;
   if (secondsLeft > 0) secondsLeft = secondsLeft > realDelta ? secondsLeft - realDelta : 0;
-  if (spec.autoClose && CanClose()) Close();
+  if (card.autoClose && CanClose()) Close();
 }
 
 void Overlay::End() {

@@ -14,7 +14,7 @@ class Overlay {
   enum class Kind { Interstitial, Rewarded };
   enum class Outcome { None, Closed, Watched, Skipped };
 
-  struct Spec {
+  struct Card {
     Kind kind = Kind::Interstitial;
     std::string network;
     std::string unit;        // ad unit or placement shown
@@ -24,18 +24,18 @@ class Overlay {
   };
   using ClosedHandler = std::function<void(Outcome)>;
 
-  Overlay(Spec spec, ClosedHandler onClosed);
+  Overlay(Card card, ClosedHandler onClosed);
 
   // The ad on screen, or null.
   static Overlay* Current();
 
-  Kind GetKind() const { return spec.kind; }
-  const std::string& Network() const { return spec.network; }
-  const std::string& Unit() const { return spec.unit; }
+  Kind GetKind() const { return card.kind; }
+  const std::string& Network() const { return card.network; }
+  const std::string& Unit() const { return card.unit; }
   double SecondsLeft() const { return secondsLeft; }
   bool CanClose() const { return secondsLeft <= 0; }
-  bool CanSkip() const { return spec.kind == Kind::Rewarded && spec.skippable && !CanClose(); }
-  bool Watched() const { return spec.kind == Kind::Rewarded && CanClose(); }
+  bool CanSkip() const { return card.kind == Kind::Rewarded && card.skippable && !CanClose(); }
+  bool Watched() const { return card.kind == Kind::Rewarded && CanClose(); }
 
   // The close control; refused (false) while the countdown runs.
   bool Close();
@@ -49,7 +49,7 @@ class Overlay {
   void End();
 
  private:
-  Spec spec;
+  Card card;
   ClosedHandler onClosed;
   double secondsLeft;
   float savedTimeScale = 1;
