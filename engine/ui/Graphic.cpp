@@ -2,14 +2,33 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
 
-Color Graphic::DrawColor() const {
-  return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+Color Graphic::DrawColor(Color base) const {
+  Color c{base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
+  if (!dynamic_cast<const Text*>(this)) return c;
+  // The nearest control above the text within its canvas decides.
+  for (const GameObject* o = &GetGameObject(); o; o = o->Parent()) {
+    if (const Selectable* s = o->GetComponent<Selectable>()) {
+      if (!s->Interactable() && s->TargetGraphic() != this) c.a *= kDisabledTextAlpha;
+      break;
+    }
+    if (o->GetComponent<Canvas>()) break;
+  }
+  return c;
+}
+
+std::string Text::VisibleText() const {
+  return richText ? StripRichText(text) : text;
 }
 
 Rect Graphic::ReferenceRect() const {

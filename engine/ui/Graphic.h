@@ -7,6 +7,8 @@
 
 namespace engine {
 
+inline constexpr float kDisabledTextAlpha = 0.5f;
+
 class Graphic : public Behaviour {
  public:
   Color GetColor() const { return color; }
@@ -17,8 +19,12 @@ class Graphic : public Behaviour {
   // The state tint of a control that uses this graphic (white when none).
   Color Tint() const { return tint; }
   void Tint(Color value) { tint = value; }
-  // Colour times tint: what the renderer draws.
-  Color DrawColor() const;
+  // Colour times tint: what the renderer draws. A text on a control that is not interactable,
+  // other than the control's own tinted graphic, is also drawn at kDisabledTextAlpha, so a
+  // disabled button's caption fades with it.
+  Color DrawColor() const { return DrawColor(color); }
+  // Another colour as this graphic would draw it (a coloured run of a rich text).
+  Color DrawColor(Color base) const;
 
   Rect ReferenceRect() const;
   Rect ScreenRect() const;

@@ -83,7 +83,10 @@ void InputField::DeactivateInputField() {
 
 void InputField::TextComponent(Text* value) {
   label = value;
-  if (value) value->SetText(text);
+  if (!value) return;
+  // What is typed shows as typed, markup included.
+  value->RichText(false);
+  value->SetText(text);
 }
 
 void InputField::ProcessKeyboard() {

@@ -30,7 +30,7 @@ class InputField : public Selectable {
   void ActivateInputField();
   void DeactivateInputField();
 
-  // The label that shows the text (kept in step when set).
+  // The label that shows the text (kept in step when set; its rich text is switched off).
   void TextComponent(Text* label);
   Text* TextComponent() const { return label.Get(); }
 

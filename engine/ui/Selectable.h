@@ -10,11 +10,13 @@
 
 namespace engine {
 
+// State tints, multiplied into the target graphic's colour. The disabled one is dark and
+// half transparent so a control that cannot be used reads as such even on a dark panel.
 struct ColorBlock {
   Color normal{1, 1, 1, 1};
   Color highlighted{0.96f, 0.96f, 0.96f, 1};
   Color pressed{0.78f, 0.78f, 0.78f, 1};
-  Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+  Color disabled{0.5f, 0.5f, 0.5f, 0.6f};
 };
 
 class Selectable : public Behaviour {

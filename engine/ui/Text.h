@@ -1,5 +1,7 @@
 #pragma once
 // A text label. Not a raycast target unless asked, so labels on buttons do not get in the way.
+// With rich text on (the default) the text may carry the markup of RichText.h: the tags are
+// never drawn nor read out.
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -32,12 +34,17 @@ class Text : public Graphic {
   // Wrap at the rectangle's width (else overflow horizontally).
   bool Wrap() const { return wrap; }
   void Wrap(bool value) { wrap = value; }
+  bool RichText() const { return richText; }
+  void RichText(bool value) { richText = value; }
+  // The text as read out: without its tags when rich text is on.
+  std::string VisibleText() const;
 
  private:
   std::string text;
   int fontSize = 32;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wrap = true;
+  bool richText = true;
 };
 
 }  // namespace engine

@@ -183,7 +183,7 @@ std::vector<std::pair<std::string, std::string>> UISystem::VisibleTexts() const 
     const bool repeated = std::count_if(texts.begin(), texts.end(), [&](const Text* other) {
                             return other->GetGameObject().Name() == name;
                           }) > 1;
-    out.emplace_back(repeated ? PathOf(t->GetGameObject()) : name, t->GetText());
+    out.emplace_back(repeated ? PathOf(t->GetGameObject()) : name, t->VisibleText());
   }
   return out;
 }

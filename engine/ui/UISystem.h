@@ -69,7 +69,7 @@ class UISystem final : public System {
   Button* FindButton(std::string_view nameOrPath) const;
 
   // Texts of every drawn Text, in draw order, keyed by object name (by the path from the scene
-  // root where names repeat): what a screen reader would read.
+  // root where names repeat), without rich-text tags: what a screen reader would read.
   std::vector<std::pair<std::string, std::string>> VisibleTexts() const;
 
   // The field taking keyboard entry, or null.

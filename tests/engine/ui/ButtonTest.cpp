@@ -171,3 +171,33 @@ TEST_F(ButtonTest, TopMostElementTakesTheClick) {
   EXPECT_EQ(underClicks, 0);
   EXPECT_EQ(UISystem::Get().HitTest(Screen(center)).target, &later.GetGameObject());
 }
+
+TEST_F(ButtonTest, CaptionsFadeWhileTheirButtonIsNotInteractable) {
+  Text& caption = MakeElement("Label", button.GetGameObject(), {100, 50}, {200, 100})
+                      .AddComponent<Text>("Close");
+  GameObject& holder = MakeElement("Holder", button.GetGameObject(), {100, 50}, {200, 100});
+  Text& deeper = MakeElement("Count", holder, {100, 50}, {200, 100}).AddComponent<Text>("4");
+  Text& outside = MakeElement("Title", canvas, {100, 900}, {200, 100}).AddComponent<Text>("Ad");
+  caption.SetColor({1, 1, 1, 0.8f});
+  EXPECT_EQ(caption.DrawColor(), (Color{1, 1, 1, 0.8f}));
+
+  button.Interactable(false);
+  EXPECT_FLOAT_EQ(caption.DrawColor().a, 0.8f * kDisabledTextAlpha);
+  EXPECT_FLOAT_EQ(deeper.DrawColor().a, kDisabledTextAlpha);
+  EXPECT_FLOAT_EQ(outside.DrawColor().a, 1);
+  // The button's own graphic takes the disabled colour, clearly darker than the normal one.
+  const Color face = button.GetComponent<Image>()->DrawColor();
+  EXPECT_LE(face.r, 0.6f);
+  EXPECT_LE(face.a, 0.7f);
+
+  button.Interactable(true);
+  EXPECT_EQ(caption.DrawColor(), (Color{1, 1, 1, 0.8f}));
+}
+
+TEST_F(ButtonTest, ATextThatIsTheButtonsGraphicTakesOnlyTheStateTint) {
+  GameObject& object = MakeElement("TextBtn", canvas, {300, 300}, {200, 100});
+  Text& label = object.AddComponent<Text>("Skip");
+  Button& textButton = object.AddComponent<Button>();
+  textButton.Interactable(false);
+  EXPECT_EQ(label.DrawColor(), textButton.Colors().disabled);
+}
