@@ -46,7 +46,7 @@ void BM_LevelRaceFrame(benchmark::State& state) {
   LevelRaceRun run;
   const LevelRace* race = engine::FindObjectOfType<LevelRace>();
   for (auto _ : state) run.engine.Frame(kDelta);
-  state.counters["racers"] = race ? static_cast<double>(race->Racers().size()) : 0;
+  state.counters["racers"] = race ? static_cast<double>(race->RacerCount()) : 0;
 }
 BENCHMARK(BM_LevelRaceFrame)
     ->Unit(benchmark::kMicrosecond)

@@ -17,8 +17,6 @@ class commonScript;
 
 namespace scenes::gameplay {
 
-// Children of a level template's root that the race looks up by name.
-inline constexpr const char* kPathName = "Path";
 inline constexpr const char* kFinishName = "FinishLine";
 // Start grid slots "Grid0" (the player's, also the level's SpawnPoint), "Grid1", …
 inline constexpr int kGridSlots = 8;

@@ -8,7 +8,6 @@
 #include "game/audio/ClipLibrary.h"
 #include "game/levels/VehicleRaceCar.h"
 #include "game/levels/VehicleStats.h"
-#include "game/levels/WaypointDriver.h"
 #include "game/levels/commonScript.h"
 #include "game/levels/cutSceneOnCollision.h"
 #include "packages/vehicle/CarBuilder.h"
@@ -127,8 +126,6 @@ void BuildOpponent(GameObject& root, int i) {
   auto& controller = packages::vehicle::BuildCarPhysics(root, Tuning(150, 200));
   controller.InputSource(packages::vehicle::CarInputSource::External);
   Looks(root, controller, kOpponentPaint[i % 7]);
-  auto& driver = root.AddComponent<WaypointDriver>();
-  driver.cruiseSpeedKmh = 100 + 5.0f * float(i % 5);
   root.AddComponent<VehicleStats>().randomizeRacerName = true;
 }
 

@@ -1,7 +1,6 @@
 // The scene "GamePlay": one numbered level race.
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -15,6 +14,7 @@
 #include "game/levels/LevelRace.h"
 #include "game/levels/MVL_GamePlay.h"
 #include "game/levels/commonScript.h"
+#include "packages/racing/RaceManager.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/VehicleSceneManager.h"
 #include "scenes/GamePlayBuild.h"
@@ -27,8 +27,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-// The level about to be raced: the saved selection, clamped only for the race settings (an
-// index outside the list spawns no level, as the controller decides).
+// The level about to be raced, for its race settings and colours; none when the saved index is
+// outside the list (the controller then spawns no level).
 const LevelRaceEntry* Chosen(const std::vector<LevelRaceEntry>& levels) {
   if (!SaveData::Instance()) GameManager::Instance()->InitializeGame();
   const int index = SaveData::Instance()->LastSelectedLevel;
@@ -77,27 +77,30 @@ void BuildGamePlay() {
   auto& health = GameObject::Create("CarHealth").AddComponent<CarHealth>();
   auto& hub = GameObject::Create("commonScript").AddComponent<commonScript>();
 
-  auto& race = GameObject::Create("LevelRace").AddComponent<LevelRace>();
-  // Free races keep the race setup's laps and opponents; career levels bring their own.
-  const bool free = GameManager::Instance()->gameMode == Mode::Free;
-  race.totalLaps =
-      free ? std::max(1, engine::Prefs::GetInt("Laps", 1)) : (chosen ? chosen->laps : 1);
-  race.opponents = free ? std::clamp(engine::Prefs::GetInt("Opponents", 1), 0, kGridSlots - 1)
-                        : (chosen ? chosen->opponents : 0);
-  for (int i = 0; i < kGridSlots - 1; ++i) race.opponentTemplates.push_back(OpponentTemplate(i));
+  // The race manager reads the stored race settings over these, the level's own.
+  GameObject& raceObject = GameObject::Create("RaceManager");
+  auto& manager = raceObject.AddComponent<packages::racing::RaceManager>();
+  manager.BeginOnStart(false);
+  packages::racing::RaceSettings configured;
+  configured.laps = chosen ? chosen->laps : 1;
+  configured.opponents = chosen ? chosen->opponents : 0;
+  manager.ConfiguredSettings(configured);
+  std::vector<engine::PrefabRef> opponents;
+  for (int i = 0; i < kGridSlots - 1; ++i) opponents.push_back(OpponentTemplate(i));
+  manager.OpponentCars(std::move(opponents));
+  auto& race = raceObject.AddComponent<LevelRace>();
+  race.manager = &manager;
   race.autopilotPlayer = Autopilot::Enabled();
 
   LevelChaseCamera& chase = BuildCamera(chosen);
   const RaceScreen screen = BuildRaceScreen(level, health, hub, race);
   screen.counter->rccCamera = &chase;
   engine::Ref<MVL_GamePlay> levelRef(&level);
-  engine::Ref<LevelRace> raceRef(&race);
-  screen.counter->OnCountComplete.Subscribe([levelRef, raceRef] {
+  screen.counter->OnCountComplete.Subscribe([levelRef] {
     if (levelRef) {
       levelRef->OnEngine();
       levelRef->PlayGamePlayMusic();
     }
-    if (raceRef) raceRef->StartRace();
   });
 
   GameObject::Create("MVL_Initializer").AddComponent<MVL_Initializer>();

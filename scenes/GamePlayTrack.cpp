@@ -14,6 +14,7 @@
 #include "packages/vehicle/WaypointContainer.h"
 #include "scenes/EndlessBuild.h"
 #include "scenes/GamePlayBuild.h"
+#include "scenes/levels/TestTrack.h"
 
 namespace scenes::gameplay {
 namespace {
@@ -23,63 +24,20 @@ using engine::GameObject;
 using engine::Vec3;
 using scenes::endless::ShadedBox;
 
-constexpr float kPi = 3.14159265f;
-
-// The centre line, anticlockwise seen from above: up the right straight (x = +radius) along
-// +z, round the far bend, down the left straight, round the near bend. Point 0 is the start
-// line, 20 m into the right straight.
-std::vector<Vec3> CentreLine(const LevelRaceEntry& level) {
-  const float half = level.straight / 2, r = level.radius;
-  std::vector<Vec3> points;
-  const int straightSteps = std::max(2, static_cast<int>(level.straight / 20));
-  const int bendSteps = std::max(6, static_cast<int>(kPi * r / 12));
-  auto straight = [&](float x, float from, float to) {
-    for (int i = 0; i < straightSteps; ++i)
-      points.push_back(Vec3(x, 0, from + (to - from) * float(i) / float(straightSteps)));
-  };
-  auto bend = [&](float centreZ, float startAngle) {
-    for (int i = 0; i < bendSteps; ++i) {
-      const float a = startAngle + kPi * float(i) / float(bendSteps);
-      points.push_back(Vec3(r * std::cos(a), 0, centreZ + r * std::sin(a)));
-    }
-  };
-  straight(r, -half + 20, half);
-  bend(half, 0);
-  straight(-r, half, -half);
-  bend(-half, kPi);
-  straight(r, -half, -half + 20);
-  return points;
+// Gives the track's road and grass the level's colours (the track builder shares one material
+// per surface within a track).
+void Paint(GameObject& track, const LevelRaceEntry& level) {
+  for (const engine::Transform* child : track.GetTransform().Children()) {
+    auto* renderer = child->GetGameObject().GetComponent<engine::MeshRenderer>();
+    if (!renderer || !renderer->SharedMaterial()) continue;
+    const std::string& name = child->GetGameObject().Name();
+    if (name == "Grass") renderer->SharedMaterial()->Color(level.ground);
+    if (name == "Straight" || name == "Bend") renderer->SharedMaterial()->Color(level.road);
+  }
 }
 
 engine::Quat Heading(const Vec3& from, const Vec3& to) {
   return engine::LookRotation(to - from);
-}
-
-void Road(GameObject& root, const std::vector<Vec3>& points, const LevelRaceEntry& level) {
-  GameObject& road = GameObject::Create("Road", &root);
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const Vec3 a = points[i], b = points[(i + 1) % points.size()];
-    const float length = glm::length(b - a) + 1.5f;
-    GameObject& piece = ShadedBox("RoadPiece", road, (a + b) * 0.5f + Vec3(0, 0.01f, 0),
-                                  Vec3(level.roadWidth, 0.02f, length), level.road);
-    piece.GetTransform().Rotation(Heading(a, b));
-    // Kerb stripes on the bends' outer edge mark the line to hold.
-    const Vec3 side = piece.GetTransform().Right() * (level.roadWidth / 2 + 0.4f);
-    const bool bendPiece =
-        std::fabs(a.x) < level.radius - 0.5f || std::fabs(b.x) < level.radius - 0.5f;
-    if (bendPiece) {
-      const Color kerb = i % 2 ? Color{0.85f, 0.1f, 0.1f, 1} : Color{0.95f, 0.95f, 0.95f, 1};
-      for (float s : {-1.0f, 1.0f}) {
-        GameObject& k = ShadedBox("Kerb", road, (a + b) * 0.5f + side * s + Vec3(0, 0.03f, 0),
-                                  Vec3(0.8f, 0.06f, length), kerb);
-        k.GetTransform().Rotation(Heading(a, b));
-      }
-    }
-  }
-  const float extent = level.straight + 2 * level.radius + 120;
-  GameObject& ground =
-      ShadedBox("Ground", root, Vec3(0, -0.5f, 0), Vec3(extent, 1, extent), level.ground);
-  ground.AddComponent<engine::BoxCollider>().Size(Vec3(extent, 1, extent));
 }
 
 // A trigger across the road at waypoint i, facing along the path.
@@ -117,14 +75,11 @@ void RespawnCheckpoint(GameObject& root, const std::vector<Vec3>& points, std::s
               {0.2f, 0.6f, 1, 1});
 }
 
-// A barrel at the road's edge beside waypoint i: touching it costs health.
-void Barrel(GameObject& root, const std::vector<Vec3>& points, std::size_t i, float side,
-            const LevelRaceEntry& level) {
-  const Vec3 at = points[i % points.size()];
-  const engine::Quat heading = Heading(at, points[(i + 1) % points.size()]);
-  const Vec3 offset = heading * Vec3(side * (level.roadWidth / 2 - 0.8f), 0.6f, 0);
+// A barrel at the road's edge beside a point of a straight: touching it costs health.
+void Barrel(GameObject& root, const Vec3& at, float side, const LevelRaceEntry& level) {
   GameObject& barrel =
-      ShadedBox("Barrel", root, at + offset, Vec3(1, 1.2f, 1), {0.9f, 0.45f, 0.05f, 1});
+      ShadedBox("Barrel", root, at + Vec3(side * (level.roadWidth / 2 - 0.8f), 0.6f, 0),
+                Vec3(1, 1.2f, 1), {0.9f, 0.45f, 0.05f, 1});
   barrel.AddComponent<engine::BoxCollider>().Size(Vec3(1, 1.2f, 1));
   auto& damage = barrel.AddComponent<DamageSender>();
   auto& relay = barrel.AddComponent<EventTriggerer>();
@@ -153,58 +108,63 @@ GameObject& Pickup(GameObject& root, const char* tag, const Vec3& at, const Colo
 }
 
 void BuildLevel(GameObject& root, const LevelRaceEntry& level, int index) {
-  const std::vector<Vec3> points = CentreLine(level);
-  auto& path =
-      GameObject::Create(kPathName, &root).AddComponent<packages::vehicle::WaypointContainer>();
-  for (const Vec3& p : points) path.Add(p);
-  Road(root, points, level);
+  levels::TestTrackShape shape;
+  shape.straightLength = level.straight;
+  shape.radius = level.radius;
+  shape.roadWidth = level.roadWidth;
+  shape.startSlots = kGridSlots;
+  const levels::TestTrack track = levels::BuildTestTrack(shape);
+  track.root->SetParent(&root, false);
+  Paint(*track.root, level);
+  const std::vector<Vec3>& points = track.waypoints->Points();
 
-  // Start grid: two columns behind the start line on the right straight.
-  const Vec3 start = points[0];
-  for (int slot = 0; slot < kGridSlots; ++slot) {
+  for (std::size_t slot = 0; slot < track.startSlots.size(); ++slot) {
     GameObject& g = GameObject::Create("Grid" + std::to_string(slot), &root);
-    const float x = start.x + (slot % 2 ? 3.0f : -3.0f);
-    const float z = start.z - 8 - 7.0f * float(slot / 2);
-    g.GetTransform().Position(Vec3(x, 0.05f, z));
+    g.GetTransform().SetPositionAndRotation(track.startSlots[slot].position,
+                                            track.startSlots[slot].rotation);
   }
   auto& data = root.AddComponent<Level>();
   data.LevelNumber = index + 1;
   data.RewardAmount = level.reward;
   data.SpawnPoint = root.FindChild("Grid0");
 
+  // The finish line is the start line, waypoint 0.
   GameObject& finish = GameObject::Create(kFinishName, &root);
-  finish.GetTransform().Position(start);
+  finish.GetTransform().Position(points[0]);
   finish.AddComponent<FinishTrigger>();
   for (int i = 0; i < 8; ++i)
     ShadedBox("Chequer", finish,
-              Vec3(-level.roadWidth / 2 + level.roadWidth * (i + 0.5f) / 8, 0.03f, 0),
-              Vec3(level.roadWidth / 8, 0.04f, 1.5f),
+              Vec3(-level.roadWidth / 2 + level.roadWidth * (i + 0.5f) / 8, 0.02f, 0),
+              Vec3(level.roadWidth / 8, 0.02f, 1.5f),
               i % 2 ? Color{0.05f, 0.05f, 0.05f, 1} : Color{0.95f, 0.95f, 0.95f, 1});
   for (float s : {-1.0f, 1.0f})
     ShadedBox("FinishPost", finish, Vec3(s * (level.roadWidth / 2 + 1), 3, 0), Vec3(0.5f, 6, 0.5f),
               {0.9f, 0.9f, 0.9f, 1});
 
-  // Checkpoints at the far bend's exit and the near bend's entry.
+  // Respawn checkpoints half way round and on the way back to the line.
   const std::size_t n = points.size();
   RespawnCheckpoint(root, points, n / 2, level);
-  RespawnCheckpoint(root, points, n - 2, level);
+  RespawnCheckpoint(root, points, n - n / 8, level);
 
-  // Barrels at the edges of both straights, off the racing line.
-  for (std::size_t i : {n / 8, n / 2 + n / 8})
-    for (float side : {-1.0f, 1.0f}) Barrel(root, points, i, side, level);
+  // Barrels at the edges of the straights, off the racing line.
+  const float half = level.straight / 2;
+  for (float z : {half * 0.6f, -half * 0.6f})
+    for (float side : {-1.0f, 1.0f}) {
+      Barrel(root, Vec3(level.radius, 0, z), side, level);
+      Barrel(root, Vec3(-level.radius, 0, z), side, level);
+    }
 
   // Coins down the middle of both straights, nitro on the back straight, and an automatic
   // nitro off the middle of the front one.
   GameObject& pickups = GameObject::Create("Pickups", &root);
   const Color gold{1, 0.8f, 0.1f, 1}, blue{0.2f, 0.6f, 1, 1};
-  const float half = level.straight / 2;
   for (int i = 0; i < 8; ++i) {
-    const float t = -half + 30 + (level.straight - 50) * float(i) / 7;
-    Pickup(pickups, "Coin", Vec3(level.radius, 0, t), gold, 1.4f);
+    const float t = -half + 12 + (level.straight - 24) * float(i) / 7;
+    if (std::fabs(t) > 4) Pickup(pickups, "Coin", Vec3(level.radius, 0, t), gold, 1.4f);
     Pickup(pickups, "Coin", Vec3(-level.radius, 0, -t), gold, 1.4f);
   }
-  Pickup(pickups, "NitroTrigger", Vec3(-level.radius, 0, half - 25), blue, 2.5f);
-  Pickup(pickups, "AutoNitroTrigger", Vec3(level.radius + level.roadWidth / 2 - 2, 0, 0),
+  Pickup(pickups, "NitroTrigger", Vec3(-level.radius, 0, -half * 0.3f), blue, 2.5f);
+  Pickup(pickups, "AutoNitroTrigger", Vec3(level.radius + level.roadWidth / 2 - 2, 0, half * 0.3f),
          {0.9f, 0.2f, 1, 1}, 2.0f);
 }
 

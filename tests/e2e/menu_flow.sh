@@ -104,7 +104,7 @@ assert abs(s["GameVolume"] - float(sys.argv[2])) < 1e-3, s["GameVolume"]
 assert abs(s["MusicVolume"] - float(sys.argv[3])) < 1e-3, s["MusicVolume"]
 PY
 # 5. Career: race setup → level selection. A locked level ignores the tap, the unlocked one is
-# selected, play stays in the menu while the level races are missing, back returns to the setup.
+# selected, back (before play's 5 s wait is over) returns to the setup.
 d="$work/career" && mkdir -p "$d"
 run "$d" "$d/report.json" 3 --click PlayBtn@0.3 --click ChoosePlayer@0.6 \
   --click CareerModeButton@0.9 --click OnClickCareerModeButton@1.2 --click Level02@1.5 \
@@ -120,7 +120,7 @@ assert report["menu"]["panel"] == "ModeSelection", report["menu"]
 assert report["menu"]["gameMode"] == "Career", report["menu"]
 assert report["log"]["error"] == 0, report["log"]
 PY
-[ "$(grep -c "staying in the menu" "$d/log")" = 1 ]
+! grep -q "staying in the menu" "$d/log"
 ! grep -q "no button named" "$d/log"
 
 echo "menu flows end-to-end: ok"
