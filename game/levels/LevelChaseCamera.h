@@ -10,8 +10,8 @@ class LevelChaseCamera : public engine::Behaviour {
  public:
   // Looked up by the tag "Player" while unset.
   engine::Ref<engine::GameObject> target;
-  float distance = 8;
-  float height = 3.2f;
+  float distance = 9;
+  float height = 4.2f;
   // Per-second easing rate of position and heading.
   float follow = 6;
 
