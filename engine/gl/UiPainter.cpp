@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -13,6 +15,7 @@
 #include "engine/gl/GlTextures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
@@ -51,6 +54,15 @@ struct UiVertex {
 struct Line {
   std::size_t begin, end;  // code point range, end exclusive
   float width;
+  float height = 0, ascent = 0;
+};
+
+// A styled run of a text, ready to draw.
+struct RunLook {
+  int px = 0;
+  Color color;
+  float boldOffset = 0;  // pixels between the two strokes of a bold run; 0 when not bold
+  bool italic = false;
 };
 }  // namespace
 
@@ -70,7 +82,10 @@ struct UiPainter::Impl {
   bool solid = false;  // plain fill: every corner takes the atlas's white point
   std::vector<Run> runs;
   std::vector<std::uint32_t> codePoints;
+  std::vector<std::uint16_t> lookOf;  // per code point, its index in looks
+  std::vector<RunLook> looks;
   std::vector<Line> lines;
+  RichTextParser parser;
 
   ~Impl() {
     if (vbo) glDeleteBuffers(1, &vbo);
@@ -97,6 +112,8 @@ struct UiPainter::Impl {
     vertices.reserve(6 * 8192);
     runs.reserve(512);
     codePoints.reserve(1024);
+    lookOf.reserve(1024);
+    looks.reserve(64);
     lines.reserve(64);
     font.Load(fontPath);
     return true;
@@ -132,6 +149,7 @@ struct UiPainter::Impl {
   void PaintImage(const Image& image);
   void PaintRadial(const Rect& r, const Image& image, const Color& c);
   void PaintText(const Text& text, const InputField* caretField);
+  void Glyph(float x, float baseline, const gl::Glyph& g, const RunLook& look);
   void Flush(int width, int height);
 };
 
@@ -205,17 +223,53 @@ void UiPainter::Impl::PaintRadial(const Rect& r, const Image& image, const Color
 
 void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) {
   if (!font.Loaded()) return;
-  const std::string& s = text.GetText();
   const bool caret = caretField && std::fmod(Time::UnscaledNow(), 1.0) < 0.5;
-  if (s.empty() && !caret) return;
+  // The caret counts code points of the text as typed, so a field's label is never parsed.
+  const bool rich = text.RichText() && !caretField;
+  if (rich) parser.Parse(text.GetText());
+  const std::string_view shown = rich ? std::string_view(parser.Plain()) : text.GetText();
+  if (shown.empty() && !caret) return;
   const UISystem& ui = UISystem::Get();
-  const int px = static_cast<int>(std::lround(text.FontSize() * ui.Scale()));
-  if (px < 2) return;
+  const int basePx = static_cast<int>(std::lround(text.FontSize() * ui.Scale()));
+  if (basePx < 2) return;
   const Rect r = text.ScreenRect();
-  const Color c = text.DrawColor();
 
+  // How each run looks, and which run every code point belongs to.
+  looks.clear();
   codePoints.clear();
-  for (std::size_t i = 0; i < s.size();) codePoints.push_back(gl::NextCodePoint(s, i));
+  lookOf.clear();
+  auto addRun = [&](std::size_t begin, std::size_t end, const TextStyle& style) {
+    RunLook look;
+    look.px = style.size > 0 ? std::max(2, static_cast<int>(std::lround(style.size * ui.Scale())))
+                             : basePx;
+    const Color base = text.GetColor();
+    look.color =
+        style.hasColor
+            ? text.DrawColor({style.color.r, style.color.g, style.color.b, style.color.a * base.a})
+            : text.DrawColor();
+    // One bold face ships, so bold runs are struck twice a little apart.
+    look.boldOffset = style.bold ? std::max(1.0f, std::round(look.px / 24.0f)) : 0.0f;
+    look.italic = style.italic;
+    const auto index = static_cast<std::uint16_t>(looks.size());
+    looks.push_back(look);
+    for (std::size_t i = begin; i < end;) {
+      codePoints.push_back(gl::NextCodePoint(shown, i));
+      lookOf.push_back(index);
+    }
+  };
+  if (rich) {
+    for (const TextRun& run : parser.Runs()) {
+      if (looks.size() == UINT16_MAX) break;
+      addRun(run.begin, run.end, run.style);
+    }
+  } else {
+    addRun(0, shown.size(), TextStyle{});
+  }
+  if (looks.empty()) addRun(0, 0, TextStyle{});  // an empty field still shows its caret
+  auto advanceOf = [&](std::size_t i) {
+    const RunLook& look = looks[lookOf[i]];
+    return font.Get(codePoints[i], look.px).advance + look.boldOffset;
+  };
 
   // Greedy word wrap; a word longer than the line breaks where it must.
   lines.clear();
@@ -230,7 +284,7 @@ void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) 
       lastSpace = SIZE_MAX;
       continue;
     }
-    const float advance = font.Get(cp, px).advance;
+    const float advance = advanceOf(i);
     if (cp == ' ') {
       lastSpace = i;
       widthAtSpace = width;
@@ -240,7 +294,7 @@ void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) 
         lines.push_back({begin, lastSpace, widthAtSpace});
         begin = lastSpace + 1;
         width = 0;
-        for (std::size_t k = begin; k < i; ++k) width += font.Get(codePoints[k], px).advance;
+        for (std::size_t k = begin; k < i; ++k) width += advanceOf(k);
       } else {
         lines.push_back({begin, i, width});
         begin = i;
@@ -252,42 +306,65 @@ void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) 
   }
   lines.push_back({begin, codePoints.size(), width});
 
-  const float lineHeight = font.LineHeight(px);
-  const float total = lineHeight * static_cast<float>(lines.size());
+  // A line is as tall as its largest glyphs.
+  float total = 0;
+  for (Line& line : lines) {
+    int px = line.begin < line.end ? 0 : basePx;
+    for (std::size_t i = line.begin; i < line.end; ++i) px = std::max(px, looks[lookOf[i]].px);
+    line.height = font.LineHeight(px);
+    line.ascent = font.Ascent(px);
+    total += line.height;
+  }
   const int a = static_cast<int>(text.Alignment());
   const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
   float top = r.y;
   if (row == 1) top = r.y + (r.height - total) * 0.5f;
   if (row == 2) top = r.y + r.height - total;
-  const float ascent = font.Ascent(px);
   const int caretAt = caretField ? caretField->CaretPosition() : -1;
 
   Use(font.Texture());
   const int generation = font.Generation();
-  for (std::size_t l = 0; l < lines.size(); ++l) {
-    const Line& line = lines[l];
+  for (const Line& line : lines) {
     float x = r.x;
     if (column == 1) x = r.x + (r.width - line.width) * 0.5f;
     if (column == 2) x = r.x + r.width - line.width;
     x = std::round(x);
-    const float baseline = std::round(top + ascent + lineHeight * static_cast<float>(l));
+    const float baseline = std::round(top + line.ascent);
+    top += line.height;
     for (std::size_t i = line.begin; i <= line.end; ++i) {
       if (caret && static_cast<int>(i) == caretAt) {
-        const float h = lineHeight * 0.9f;
+        const float h = line.height * 0.9f;
         UseSolid(textures.Get("white"));
-        Quad(x, baseline - ascent, x + std::max(2.0f, px * 0.08f), baseline - ascent + h, 0, 0, 1,
-             1, c);
+        Quad(x, baseline - line.ascent, x + std::max(2.0f, basePx * 0.08f),
+             baseline - line.ascent + h, 0, 0, 1, 1, looks.front().color);
         Use(font.Texture());
       }
       if (i == line.end) break;
-      const gl::Glyph g = font.Get(codePoints[i], px);
+      const RunLook& look = looks[lookOf[i]];
+      const gl::Glyph g = font.Get(codePoints[i], look.px);
       if (font.Generation() != generation) return;  // the atlas was refilled mid-text
-      if (g.x1 > g.x0)
-        Quad(x + g.x0, baseline + g.y0, x + g.x1, baseline + g.y1, g.u0, g.v0, g.u1, g.v1, c);
-      x += g.advance;
-      if (i + 1 < line.end) x += font.Kerning(codePoints[i], codePoints[i + 1], px);
+      if (g.x1 > g.x0) {
+        Glyph(x, baseline, g, look);
+        if (look.boldOffset > 0) Glyph(x + look.boldOffset, baseline, g, look);
+      }
+      x += g.advance + look.boldOffset;
+      if (i + 1 < line.end && lookOf[i + 1] == lookOf[i])
+        x += font.Kerning(codePoints[i], codePoints[i + 1], look.px);
     }
   }
+}
+
+void UiPainter::Impl::Glyph(float x, float baseline, const gl::Glyph& g, const RunLook& look) {
+  const float x0 = x + g.x0, x1 = x + g.x1, y0 = baseline + g.y0, y1 = baseline + g.y1;
+  if (!look.italic) return Quad(x0, y0, x1, y1, g.u0, g.v0, g.u1, g.v1, look.color);
+  // Slanted: each corner leans right by its height above the baseline.
+  constexpr float kSlant = 0.2f;
+  const float top = (baseline - y0) * kSlant, bottom = (baseline - y1) * kSlant;
+  const Color& c = look.color;
+  const UiVertex p{{x0 + top, y0}, {g.u0, g.v0}, c}, q{{x1 + top, y0}, {g.u1, g.v0}, c},
+      d{{x1 + bottom, y1}, {g.u1, g.v1}, c}, e{{x0 + bottom, y1}, {g.u0, g.v1}, c};
+  Triangle(p, q, d);
+  Triangle(p, d, e);
 }
 
 void UiPainter::Impl::Flush(int width, int height) {

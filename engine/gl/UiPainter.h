@@ -1,8 +1,9 @@
 #pragma once
 // Draws the UI over the scene: every graphic the UI system lists, in its draw order, in window
 // pixels. Images show their colour (times the control's state tint, which gives buttons their
-// pressed and disabled looks), their sprite and their fill; texts use the UI font from the
-// assets folder ("fonts/UI.ttf"); the focused input field shows a blinking caret.
+// pressed and disabled looks), their sprite from the texture registry and their fill; texts use
+// the UI font from the assets folder ("fonts/UI.ttf") with their rich-text runs (colour, size,
+// bold struck twice, italic slanted); the focused input field shows a blinking caret.
 #include <memory>
 #include <string>
 
