@@ -99,10 +99,12 @@ int RunWindowed(const Options& options) {
   engine::Engine engine;
   // Without a usable sound device this logs one line and the game plays on in silence.
   engine::UseOpenALAudio();
-  // On a desktop the arrow keys and the gamepad's d-pad and stick drive the same on-screen lane
-  // controls a touch does.
+  // On a desktop the arrow keys and the gamepad's d-pad and stick drive the same on-screen
+  // controls a touch does: lanes in the endless run, steering, throttle and brake in a race.
   window->BindKeyToButton(engine::Key::LeftArrow, "LEFT");
   window->BindKeyToButton(engine::Key::RightArrow, "RIGHT");
+  window->BindKeyToButton(engine::Key::UpArrow, "ACCELERATE");
+  window->BindKeyToButton(engine::Key::DownArrow, "BRAKE");
   auto renderer = engine::GlRenderer::Create(window->IsEs());
   if (!renderer) {
     std::fprintf(stderr, "laneshift: the renderer could not be set up (see the log above)\n");

@@ -4,10 +4,9 @@
 // Instance slot when it is empty or holds a destroyed manager.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "packages/vehicle/CarController.h"
 
 namespace packages::vehicle {
-
-class CarController;
 
 class VehicleSceneManager : public engine::Behaviour {
  public:
