@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/SceneManager.h"
 #include "game/menus/InAppControllerObject.h"
 #include "game/menus/MVL_InAppController.h"
@@ -275,6 +277,32 @@ TEST_F(InAppControllerTest, CoinsNeverGoBelowZero) {
   C().AddCurrecny(40, true);
   EXPECT_EQ(OnDisk().Coins, 40);
   EXPECT_EQ(itemPurchased, 1);
+}
+
+// The coin displays hear the deduction only once the file holds it, unlock included.
+TEST_F(InAppControllerTest, ItemPurchasedFollowsTheSave) {
+  Save().Coins = 300;
+  MVDataBase::SaveProgress();
+  std::vector<SaveData> heard;
+  GameManager::Instance()->OnItemPurchased.Subscribe([&] { heard.push_back(OnDisk()); });
+  Open(Scenes::LevelSelection, 1, 120);
+  Click("VirtualButton");
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].Coins, 180);
+  EXPECT_TRUE(heard[0].LevelDatas[1].isUnlocked);
+}
+
+TEST_F(InAppControllerTest, StorePurchaseForAnotherKindUnlocksNothingButFinishes) {
+  C().PurchaseOrUnlockItem(1, Scenes::MainMenu, 100, 1, 3, 0, "car.red");
+  Subscribe();
+  C().OnPurchaseSuccesfull(packages::iap::Product{});
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(Unlocked(Scenes::PlayerSelection, i)) << i;
+    EXPECT_FALSE(Unlocked(Scenes::LevelSelection, i)) << i;
+  }
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(WindowOpen());
+  EXPECT_EQ(Message(), MVL_InAppController::UnlockMessage);
 }
 
 TEST_F(InAppControllerTest, OneControllerSurvivesLoadsAndServesTheMediation) {
