@@ -222,26 +222,26 @@ void Vorn_TrafficCar::OnCollisionEnter(const engine::Collision& collision) {
     other->OnCollisionWithTraffic(colDir);
 }
 
-void Vorn_TrafficCar::OnCollisionWithTraffic(CollisionDirection colDir) {
+void Vorn_TrafficCar::KnockAside(int step) {
+  // Pushed off the road at the edge lanes; otherwise one lane over, away from the blow.
   const int lastLane = Pool() ? Pool()->LaneCount() - 1 : 0;
+  if (currentLine + step < 0 || currentLine + step > lastLane) {
+    DestroyThisVehicle();
+    return;
+  }
+  changingLines = step > 0 ? ChangingLines::Right : ChangingLines::Left;
+  currentLine += step;
+}
+
+void Vorn_TrafficCar::OnCollisionWithTraffic(CollisionDirection colDir) {
   switch (colDir) {
     case CollisionDirection::LEFT:
       engine::Debug::Log("Traffic: Collided on left");
-      if (currentLine == lastLane) {
-        DestroyThisVehicle();
-      } else {
-        changingLines = ChangingLines::Right;
-        currentLine += 1;
-      }
+      KnockAside(+1);
       break;
     case CollisionDirection::RIGHT:
       engine::Debug::Log("Traffic: Collided on right");
-      if (currentLine == 0) {
-        DestroyThisVehicle();
-      } else {
-        changingLines = ChangingLines::Left;
-        currentLine -= 1;
-      }
+      KnockAside(-1);
       break;
     case CollisionDirection::BACK: {
       engine::Debug::Log("Traffic: Collided on back");
@@ -267,7 +267,6 @@ void Vorn_TrafficCar::OnCollisionWithPlayer(const engine::Collision& collisionIn
     DestroyThisVehicle();
     return;
   }
-  const int lastLane = Pool() ? Pool()->LaneCount() - 1 : 0;
   switch (colDir) {
     case CollisionDirection::BACK:
       engine::Debug::Log("Traffic: Collided on back");
@@ -282,21 +281,11 @@ void Vorn_TrafficCar::OnCollisionWithPlayer(const engine::Collision& collisionIn
       break;
     case CollisionDirection::RIGHT:
       engine::Debug::Log("Traffic: Collided on right");
-      if (currentLine == 0) {
-        DestroyThisVehicle();
-      } else {
-        changingLines = ChangingLines::Left;
-        currentLine -= 1;
-      }
+      KnockAside(-1);
       break;
     case CollisionDirection::LEFT:
       engine::Debug::Log("Traffic: Collided on left");
-      if (currentLine == lastLane) {
-        DestroyThisVehicle();
-      } else {
-        changingLines = ChangingLines::Right;
-        currentLine += 1;
-      }
+      KnockAside(+1);
       break;
     default:
       break;

@@ -85,6 +85,9 @@ class Vorn_TrafficCar : public engine::Behaviour, public ITrafficHitReceiver {
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
+  // Moves the car one lane in the direction of step (+1 right, −1 left), or destroys it when
+  // there is no lane there.
+  void KnockAside(int step);
   Vorn_TrafficPooling* Pool();
   void BuildTriggerVolume();
   void UpdateLights(float dt);

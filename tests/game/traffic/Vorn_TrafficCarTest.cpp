@@ -133,7 +133,9 @@ TEST_F(TrafficCarTest, PlayerHitsMoveOrBlowAwayTheCarBySideAndLane) {
     EXPECT_EQ(car.currentLine, c.expectedLane);
     EXPECT_EQ(car.changingLines, c.expectedMark);
     EXPECT_EQ(car.destroyed, c.blown);
-    if (c.line) EXPECT_EQ(log.Count(c.line), 1);
+    if (c.line) {
+      EXPECT_EQ(log.Count(c.line), 1);
+    }
     EXPECT_TRUE(car.IsInvoking("ResetHit"));
     StepSeconds(3.2f);  // every reset has run
     EXPECT_FALSE(car.destroyed);
