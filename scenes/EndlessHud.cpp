@@ -10,73 +10,22 @@
 #include "engine/ui/VirtualButton.h"
 #include "game/endless/GameplayController.h"
 #include "scenes/EndlessBuild.h"
+#include "scenes/HudWidgets.h"
 
 namespace scenes::endless {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-const Color kPanel{0.05f, 0.07f, 0.12f, 0.85f};
-const Color kBarBack{0.1f, 0.1f, 0.1f, 0.6f};
-const Color kButton{0.95f, 0.62f, 0.1f, 1};
-const Color kWhite{1, 1, 1, 1};
-
-GameObject& Element(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                    Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-  GameObject& o = GameObject::Create(name, &parent);
-  o.AddComponent<engine::RectTransform>().Place(anchor, position, size, pivot);
-  return o;
-}
-
-engine::Text& Label(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                    Vec2 size, const std::string& text, int fontSize,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-  auto& label = Element(name, parent, anchor, position, size).AddComponent<engine::Text>(text);
-  label.FontSize(fontSize);
-  label.Alignment(align);
-  label.SetColor(kWhite);
-  return label;
-}
-
-engine::Image& Panel(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                     Vec2 size, Color color) {
-  auto& image = Element(name, parent, anchor, position, size).AddComponent<engine::Image>();
-  image.SetColor(color);
-  return image;
-}
-
-// A horizontal bar: a dark back and a filled front named after the field holding it.
-engine::Image& Bar(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                   Vec2 size, Color color) {
-  engine::Image& back = Panel(name + "Back", parent, anchor, position, size, kBarBack);
-  back.RaycastTarget(false);
-  auto& fill = GameObject::Create(name, &back.GetGameObject()).AddComponent<engine::Image>();
-  fill.GetGameObject().AddComponent<engine::RectTransform>().Stretch();
-  fill.SetColor(color);
-  fill.Filled(true);
-  fill.Method(engine::FillMethod::Horizontal);
-  fill.RaycastTarget(false);
-  return fill;
-}
-
-engine::Button& ButtonWith(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                           Vec2 size, const std::string& caption) {
-  GameObject& o = Element(name, parent, anchor, position, size);
-  o.AddComponent<engine::Image>().SetColor(kButton);
-  auto& button = o.AddComponent<engine::Button>();
-  Label("Text", o, {0.5f, 0.5f}, {0, 0}, size, caption, 44);
-  return button;
-}
+using hud::Bar;
+using hud::ButtonWith;
+using hud::Element;
+using hud::Label;
+using hud::Panel;
 
 GameObject& Screen(const std::string& name, GameObject& canvas, const std::string& title) {
-  engine::Image& dim = Panel(name, canvas, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, {0, 0, 0, 0.55f});
-  GameObject& screen = dim.GetGameObject();
-  Panel("Frame", screen, {0.5f, 0.5f}, {0, 0}, {900, 760}, kPanel).RaycastTarget(false);
-  Label("Title", screen, {0.5f, 0.5f}, {0, 290}, {860, 110}, title, 84);
-  screen.SetActive(false);
-  return screen;
+  return hud::Screen(name, canvas, title, 760, 290);
 }
 
 }  // namespace

@@ -22,60 +22,30 @@
 #include "game/menus/NumberCounterSystem.h"
 #include "packages/vehicle/VehicleDashboard.h"
 #include "scenes/GamePlayBuild.h"
+#include "scenes/HudWidgets.h"
 
 namespace scenes::gameplay {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-const Color kPanel{0.05f, 0.07f, 0.12f, 0.85f};
-const Color kBarBack{0.1f, 0.1f, 0.1f, 0.6f};
-const Color kButton{0.95f, 0.62f, 0.1f, 1};
-const Color kWhite{1, 1, 1, 1};
-const Vec2 kCentre{0.5f, 0.5f};
-
-GameObject& Element(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                    Vec2 size) {
-  GameObject& o = GameObject::Create(name, &parent);
-  o.AddComponent<engine::RectTransform>().Place(anchor, position, size);
-  return o;
-}
-
-engine::Text& Label(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                    Vec2 size, const std::string& text, int fontSize) {
-  auto& label = Element(name, parent, anchor, position, size).AddComponent<engine::Text>(text);
-  label.FontSize(fontSize);
-  label.SetColor(kWhite);
-  return label;
-}
-
-engine::Image& Panel(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                     Vec2 size, Color color) {
-  auto& image = Element(name, parent, anchor, position, size).AddComponent<engine::Image>();
-  image.SetColor(color);
-  return image;
-}
+using hud::Element;
+using hud::kBarBack;
+using hud::kCentre;
+using hud::Label;
+using hud::Panel;
 
 template <class F>
 engine::Button& ButtonWith(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
                            Vec2 size, const std::string& caption, F onClick) {
-  GameObject& o = Element(name, parent, anchor, position, size);
-  o.AddComponent<engine::Image>().SetColor(kButton);
-  auto& button = o.AddComponent<engine::Button>();
-  Label("Text", o, kCentre, {0, 0}, size, caption, 44);
+  engine::Button& button = hud::ButtonWith(name, parent, anchor, position, size, caption);
   button.OnClick().AddListener(onClick);
   return button;
 }
 
 GameObject& Screen(const std::string& name, GameObject& canvas, const std::string& title) {
-  GameObject& screen =
-      Panel(name, canvas, kCentre, {0, 0}, {1920, 1080}, {0, 0, 0, 0.55f}).GetGameObject();
-  Panel("Frame", screen, kCentre, {0, 0}, {900, 820}, kPanel).RaycastTarget(false);
-  Label("Title", screen, kCentre, {0, 320}, {860, 110}, title, 84);
-  screen.SetActive(false);
-  return screen;
+  return hud::Screen(name, canvas, title, 820, 320);
 }
 
 NumberCounterSystem& CounterRow(GameObject& screen, const std::string& name,
