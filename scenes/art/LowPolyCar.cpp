@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/art/MeshPart.h"
 
 namespace scenes::art {
 namespace {
@@ -38,17 +39,6 @@ struct SharedLooks {
 const SharedLooks& Looks() {
   static const SharedLooks looks;
   return looks;
-}
-
-GameObject& Part(GameObject& parent, const char* name,
-                 const std::shared_ptr<const engine::Mesh>& mesh,
-                 const std::shared_ptr<Material>& material, const Vec3& position,
-                 const Vec3& scale) {
-  GameObject& obj = GameObject::Create(name, &parent);
-  obj.GetTransform().LocalPosition(position);
-  obj.GetTransform().LocalScale(scale);
-  obj.AddComponent<engine::MeshRenderer>(mesh, material);
-  return obj;
 }
 
 engine::Light& Lamp(GameObject& parent, const char* name, const Vec3& position, const Color& color,

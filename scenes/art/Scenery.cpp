@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/art/MeshPart.h"
 
 namespace scenes::art {
 namespace {
@@ -54,17 +55,6 @@ struct Dice {
   }
   float Range(float a, float b) { return a + (b - a) * Next(); }
 };
-
-GameObject& Part(GameObject& parent, const char* name,
-                 const std::shared_ptr<const engine::Mesh>& mesh,
-                 const std::shared_ptr<Material>& material, const Vec3& position,
-                 const Vec3& scale) {
-  GameObject& obj = GameObject::Create(name, &parent);
-  obj.GetTransform().LocalPosition(position);
-  obj.GetTransform().LocalScale(scale);
-  obj.AddComponent<engine::MeshRenderer>(mesh, material);
-  return obj;
-}
 
 const std::shared_ptr<Material>& Metal() {
   static const auto m = Material::Create({0.45f, 0.47f, 0.5f, 1});
