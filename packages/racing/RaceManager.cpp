@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Report.h"
+#include "packages/racing/RaceStateHash.h"
 #include "packages/vehicle/AiDriver.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/VehicleSceneManager.h"
@@ -103,6 +104,7 @@ void RaceManager::Awake() {
                       {"position", r.position},
                       {"lapsCompleted", r.lapsCompleted},
                       {"finished", r.finished}});
+    j["stateHash"] = RaceStateHash(racers);
     return j;
   });
 }

@@ -17,7 +17,8 @@
 //
 // Race types other than Circuit run with circuit rules (a log line says so). Waits are in
 // scaled time, so a time scale of 0 holds the countdown. While it holds the Instance slot the
-// manager provides the headless report's "race" section.
+// manager provides the headless report's "race" section, with a digest of every car's place
+// (RaceStateHash.h) for replay checks.
 #include <functional>
 #include <string>
 #include <vector>
