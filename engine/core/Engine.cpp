@@ -38,6 +38,7 @@ Engine::~Engine() {
   state->active.reset();
   state->asyncScene.reset();
   state->persistent.reset();
+  Lifecycle::ReleaseDestroyed();  // before the systems their components may still reach
   systems.clear();
   for (auto& r : state->routines)
     if (r.leaf) Lifecycle::DestroyChain(r.leaf);

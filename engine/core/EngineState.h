@@ -72,6 +72,12 @@ struct Engine::State {
     double due;
   };
   std::vector<PendingDestroy> destroys;
+  // Immediate destroys asked for while one is being carried out.
+  int destroyDepth = 0;
+  std::vector<Ref<GameObject>> deferredDestroys;
+  // Destroyed objects and components, retired and waiting for the end of the frame.
+  std::vector<std::unique_ptr<GameObject>> releasedObjects;
+  std::vector<std::unique_ptr<Component>> releasedComponents;
 };
 
 class Lifecycle {
@@ -89,6 +95,9 @@ class Lifecycle {
   static void UpdateHierarchyActive(GameObject& o, bool parentActive);
   static void DestroyNow(GameObject& o);
   static void DestroyNow(Component& c);
+  static void DestroyTree(GameObject& root);
+  // Handles to the object's components, for loops whose callbacks may change the list.
+  static std::vector<Ref<Component>> ComponentHandles(const GameObject& o);
   static void RunStarts();
   static void StopRoutinesOf(Behaviour& b);
   static void CancelInvokesOf(Behaviour& b);
@@ -96,6 +105,8 @@ class Lifecycle {
   static void RunInvokes();
   static void RunDestroys(bool all);
   static void Compact();
+  // Frees what destroys retired.
+  static void ReleaseDestroyed();
   static bool Started(const Behaviour& b) { return b.started; }
   static bool Active(const Component& c) { return c.enabledNotified; }
   static void MoveToScene(GameObject& o, Scene& target);

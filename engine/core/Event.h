@@ -1,11 +1,14 @@
 #pragma once
 // Multicast event. Handlers run in subscription order. The handler list is fixed when a raise
 // begins: a handler removed during the raise is still called by it, and one added during the
-// raise is first called by the next raise.
+// raise is first called by the next raise. A handler subscribed with an owner is skipped once
+// the owner is destroyed, so a raise never calls into freed memory whatever its handlers destroy.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -16,12 +19,9 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
-  EventToken Subscribe(Handler handler) {
-    auto next = std::make_shared<List>(handlers ? *handlers : List{});
-    EventToken token = ++lastToken;
-    next->push_back({token, std::move(handler)});
-    handlers = std::move(next);
-    return token;
+  EventToken Subscribe(Handler handler) { return Add(std::move(handler), ObjectId{}); }
+  EventToken Subscribe(const Object& owner, Handler handler) {
+    return Add(std::move(handler), owner.Id());
   }
 
   // Removes the handler with this token; unknown tokens are ignored.
@@ -41,7 +41,8 @@ class Event {
   void Raise(Args... args) const {
     std::shared_ptr<const List> snapshot = handlers;  // keeps this raise's list alive
     if (!snapshot) return;
-    for (const auto& entry : *snapshot) entry.handler(args...);
+    for (const auto& entry : *snapshot)
+      if (entry.owner.index == 0 || Object::IsAlive(entry.owner)) entry.handler(args...);
   }
   void operator()(Args... args) const { Raise(args...); }
 
@@ -49,7 +50,15 @@ class Event {
   struct Entry {
     EventToken token;
     Handler handler;
+    ObjectId owner;  // index 0: none
   };
+  EventToken Add(Handler handler, ObjectId owner) {
+    auto next = std::make_shared<List>(handlers ? *handlers : List{});
+    EventToken token = ++lastToken;
+    next->push_back({token, std::move(handler), owner});
+    handlers = std::move(next);
+    return token;
+  }
   using List = std::vector<Entry>;
   std::shared_ptr<const List> handlers;
   EventToken lastToken = 0;

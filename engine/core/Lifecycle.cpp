@@ -21,22 +21,30 @@ void Lifecycle::Unregister(Behaviour& b) {
   std::replace(s.pendingStart.begin(), s.pendingStart.end(), &b, static_cast<Behaviour*>(nullptr));
 }
 
+std::vector<Ref<Component>> Lifecycle::ComponentHandles(const GameObject& o) {
+  std::vector<Ref<Component>> handles;
+  handles.reserve(o.components.size());
+  for (const auto& c : o.components) handles.emplace_back(c.get());
+  return handles;
+}
+
 void Lifecycle::WakeComponent(Component& c) {
   if (c.destroyed || !c.gameObject->activeInHierarchy) return;
+  const Ref<Component> self(&c);
   if (!c.awoken) {
     c.awoken = true;
     c.Awake();
+    if (!self) return;  // Awake destroyed the component or its object
   }
   if (!c.destroyed && c.gameObject->activeInHierarchy && c.EnabledSelf()) Enable(c);
 }
 
 void Lifecycle::Wake(GameObject& o) {
   // Components added during a callback are handled by their own AddComponent.
-  const std::size_t count = o.components.size();
-  for (std::size_t i = 0; i < count && i < o.components.size(); ++i) {
-    Component* c = o.components[i].get();
-    if (!o.activeInHierarchy || o.destroyed) return;
-    WakeComponent(*c);
+  const Ref<GameObject> object(&o);
+  for (const Ref<Component>& handle : ComponentHandles(o)) {
+    if (!object || o.destroyed || !o.activeInHierarchy) return;
+    if (Component* c = handle.Get()) WakeComponent(*c);
   }
 }
 
@@ -57,6 +65,7 @@ void Lifecycle::Disable(Component& c) {
 }
 
 void Lifecycle::UpdateHierarchyActive(GameObject& o, bool parentActive) {
+  const Ref<GameObject> object(&o);
   const bool now = parentActive && o.activeSelf;
   const bool was = o.activeInHierarchy;
   o.activeInHierarchy = now;
@@ -66,16 +75,26 @@ void Lifecycle::UpdateHierarchyActive(GameObject& o, bool parentActive) {
     } else {
       Deactivate(o);
     }
+    if (!object || o.destroyed) return;
   }
-  // Copy: callbacks may re-parent children.
-  std::vector<Transform*> children = o.transform.Children();
-  for (Transform* child : children) UpdateHierarchyActive(child->GetGameObject(), now);
+  // Handles: callbacks may re-parent, switch or destroy children. A callback that switched this
+  // object again has already brought its children along, so they follow its current state.
+  std::vector<Ref<GameObject>> children;
+  for (Transform* child : o.transform.Children()) children.emplace_back(&child->GetGameObject());
+  for (const Ref<GameObject>& handle : children) {
+    if (!object || o.destroyed) return;
+    GameObject* child = handle.Get();
+    if (child && !child->destroyed && child->Parent() == &o)
+      UpdateHierarchyActive(*child, o.activeInHierarchy);
+  }
 }
 
 void Lifecycle::Deactivate(GameObject& o) {
-  const std::size_t count = o.components.size();
-  for (std::size_t i = 0; i < count && i < o.components.size(); ++i) {
-    Component* c = o.components[i].get();
+  const Ref<GameObject> object(&o);
+  for (const Ref<Component>& handle : ComponentHandles(o)) {
+    if (!object) return;
+    Component* c = handle.Get();
+    if (!c) continue;
     if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutinesOf(*b);
     Disable(*c);
   }
@@ -86,59 +105,101 @@ void Lifecycle::Activate(GameObject& o) {
 }
 
 namespace {
-void CollectSubtree(GameObject& o, std::vector<GameObject*>& out) {
-  out.push_back(&o);
+// The live objects under o that are not yet being destroyed, parents before children.
+void CollectSubtree(GameObject& o, std::vector<Ref<GameObject>>& out) {
+  if (!o.IsDestroyed()) out.emplace_back(&o);
   for (Transform* child : o.GetTransform().Children()) CollectSubtree(child->GetGameObject(), out);
 }
 }  // namespace
 
 void Lifecycle::DestroyNow(GameObject& root) {
   if (root.destroyed) return;
-  std::vector<GameObject*> subtree;
-  CollectSubtree(root, subtree);
-  for (GameObject* o : subtree) o->destroyed = true;
-  for (GameObject* o : subtree)
-    for (auto& c : o->components) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-        StopRoutinesOf(*b);
-        CancelInvokesOf(*b);
+  auto& s = S();
+  // A destroy asked for from a callback of another destroy waits until that one is done, so no
+  // tree is freed while an outer pass still walks it.
+  if (s.destroyDepth > 0) {
+    s.deferredDestroys.emplace_back(&root);
+    return;
+  }
+  ++s.destroyDepth;
+  DestroyTree(root);
+  while (!s.deferredDestroys.empty()) {
+    std::vector<Ref<GameObject>> next = std::move(s.deferredDestroys);
+    s.deferredDestroys.clear();
+    for (const Ref<GameObject>& handle : next)
+      if (GameObject* o = handle.Get(); o && !o->destroyed) DestroyTree(*o);
+  }
+  --s.destroyDepth;
+}
+
+void Lifecycle::DestroyTree(GameObject& root) {
+  const Ref<GameObject> rootHandle(&root);
+  std::vector<Ref<GameObject>> subtree;
+  // Callbacks may add children or components to the dying tree: repeat until nothing is new.
+  for (std::vector<Ref<GameObject>> fresh;; fresh.clear()) {
+    CollectSubtree(root, fresh);
+    if (fresh.empty()) break;
+    for (const auto& handle : fresh) handle->destroyed = true;
+    for (const auto& handle : fresh)
+      for (const Ref<Component>& ch : ComponentHandles(*handle)) {
+        Component* c = ch.Get();
+        if (!c) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+          StopRoutinesOf(*b);
+          CancelInvokesOf(*b);
+        }
+        Disable(*c);
       }
-      Disable(*c);
-    }
-  for (GameObject* o : subtree)
-    for (auto& c : o->components)
-      if (c->awoken && !c->destroyed) {
-        c->destroyed = true;
-        c->OnDestroy();
-      }
-  for (GameObject* o : subtree)
-    for (auto& c : o->components)
+    for (const auto& handle : fresh)
+      for (const Ref<Component>& ch : ComponentHandles(*handle))
+        if (Component* c = ch.Get(); c && c->awoken && !c->destroyed) {
+          c->destroyed = true;
+          c->OnDestroy();
+        }
+    subtree.insert(subtree.end(), fresh.begin(), fresh.end());
+  }
+  // Marked objects cannot be freed by anyone else (their destroys return early), so the handles
+  // are all alive here.
+  for (const auto& handle : subtree)
+    for (auto& c : handle->components) {
+      c->destroyed = true;
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unregister(*b);
+    }
   root.transform.DetachFromParent();
-  // Free deepest first so no transform outlives its parent link.
+  // Retire deepest first; the memory is released at the end of the frame.
+  auto& s = S();
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-    GameObject* o = *it;
+    GameObject* o = it->Get();
     o->transform.children.clear();
     o->transform.parent = nullptr;
-    std::unique_ptr<GameObject> owned = o->scene->Release(*o);
-    owned.reset();
+    for (auto& c : o->components) c->Retire();
+    o->Retire();
+    if (std::unique_ptr<GameObject> owned = o->scene->Release(*o))
+      s.releasedObjects.push_back(std::move(owned));
   }
 }
 
 void Lifecycle::DestroyNow(Component& c) {
-  if (c.destroyed) return;
+  // A component of a dying object goes with it.
+  if (c.destroyed || c.gameObject->destroyed) return;
+  const Ref<Component> self(&c);
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     StopRoutinesOf(*b);
     CancelInvokesOf(*b);
   }
   Disable(c);
+  if (!self || c.destroyed || c.gameObject->destroyed) return;
   const bool wasAwoken = c.awoken;
   c.destroyed = true;
   if (wasAwoken) c.OnDestroy();
+  if (!self || c.gameObject->destroyed) return;  // OnDestroy destroyed the object as well
   if (auto* b = dynamic_cast<Behaviour*>(&c)) Unregister(*b);
   auto& list = c.gameObject->components;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
-  if (it != list.end()) list.erase(it);
+  if (it == list.end()) return;
+  c.Retire();
+  S().releasedComponents.push_back(std::move(*it));
+  list.erase(it);
 }
 
 void Lifecycle::RunStarts() {
@@ -180,8 +241,22 @@ void Lifecycle::RunDestroys(bool all) {
   }
 }
 
+void Lifecycle::ReleaseDestroyed() {
+  auto& s = S();
+  // Destructors may destroy more; keep going until nothing is left.
+  while (!s.releasedObjects.empty() || !s.releasedComponents.empty()) {
+    auto objects = std::move(s.releasedObjects);
+    auto components = std::move(s.releasedComponents);
+    s.releasedObjects.clear();
+    s.releasedComponents.clear();
+    components.clear();
+    objects.clear();
+  }
+}
+
 void Lifecycle::Compact() {
   auto& s = S();
+  ReleaseDestroyed();
   if (s.behavioursHaveGaps) {
     std::erase(s.behaviours, nullptr);
     s.behavioursHaveGaps = false;

@@ -33,6 +33,12 @@ Object::Object() {
 }
 
 Object::~Object() {
+  Retire();
+}
+
+void Object::Retire() {
+  if (retired) return;
+  retired = true;
   auto& r = Slots();
   r.generations[id.index]++;
   r.used[id.index] = false;

@@ -1,7 +1,9 @@
 #pragma once
 // Identity and weak handles for everything the runtime owns (objects and components).
 // A Ref<T> never dangles: it answers null once its target is destroyed, even if the memory is
-// reused. Main thread only.
+// reused. The memory of a destroyed object or component is released only at the end of the
+// frame, so a raw pointer held for the duration of a call stays valid even if the call destroys
+// its target. Main thread only.
 #include <cstdint>
 #include <type_traits>
 
@@ -21,11 +23,17 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   ObjectId Id() const { return id; }
-  // False once destruction has been carried out (the object is then about to be freed).
+  // False once destruction has been carried out (the memory may still be held until the end of
+  // the frame).
   static bool IsAlive(ObjectId id);
 
  private:
+  friend class Lifecycle;
+  // Ends the identity: every Ref to this object answers null from now on. Idempotent.
+  void Retire();
+
   ObjectId id;
+  bool retired = false;
 };
 
 template <class T>

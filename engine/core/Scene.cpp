@@ -51,14 +51,19 @@ void Scene::ReleaseWake() {
   if (wakeHolds > 0) --wakeHolds;
   if (wakeHolds > 0 || !loaded) return;
   // Wake in creation order; objects created meanwhile wake through their own path.
-  std::vector<GameObject*> pending = std::move(pendingWake);
+  // Handles: an Awake may destroy objects that are still waiting.
+  std::vector<Ref<GameObject>> pending(pendingWake.begin(), pendingWake.end());
   pendingWake.clear();
-  for (GameObject* o : pending)
-    if (o && !o->IsDestroyed() && o->ActiveInHierarchy()) Lifecycle::Wake(*o);
+  for (const Ref<GameObject>& handle : pending)
+    if (GameObject* o = handle.Get(); o && !o->IsDestroyed() && o->ActiveInHierarchy())
+      Lifecycle::Wake(*o);
 }
 
 void Scene::DestroyAll() {
-  for (GameObject* root : RootObjects()) Lifecycle::DestroyNow(*root);
+  const std::vector<GameObject*> roots = RootObjects();
+  const std::vector<Ref<GameObject>> handles(roots.begin(), roots.end());
+  for (const Ref<GameObject>& handle : handles)
+    if (GameObject* root = handle.Get()) Lifecycle::DestroyNow(*root);
   objects.clear();
   pendingWake.clear();
 }

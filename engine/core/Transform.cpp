@@ -109,6 +109,7 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent) return;
   if (newParent && newParent->IsChildOf(*this)) return;
+  if (owner->IsDestroyed()) return;  // a dying object goes with the tree it is in
   const Vec3 p = Position();
   const Quat q = Rotation();
   const Vec3 s = LossyScale();

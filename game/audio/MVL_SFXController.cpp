@@ -34,7 +34,8 @@ void MVL_SFXController::Awake() {
 
 void MVL_SFXController::Start() {
   GameManager* manager = GameManager::Instance();
-  initializedToken = manager->OnGameInitialized.Subscribe([this] { InitializeController(); });
+  initializedToken =
+      manager->OnGameInitialized.Subscribe(*this, [this] { InitializeController(); });
   subscribed = true;
   manager->InitializeGame();
 }

@@ -63,7 +63,7 @@ void GameplayController::Awake() {
 void GameplayController::OnEnable() {
   engine::AudioListener::Pause(false);
   checkpointToken =
-      CheckPoint::OnCheckpointPicked().Subscribe([this] { OnCheckpointPickedCallback(); });
+      CheckPoint::OnCheckpointPicked().Subscribe(*this, [this] { OnCheckpointPickedCallback(); });
   engine::AudioListener::Volume(SaveData::Instance() ? SaveData::Instance()->GameVolume : 1.0f);
 }
 
@@ -87,7 +87,7 @@ void GameplayController::Start() {
     MVDataBase::SaveProgress();
   }
   initializedToken =
-      GameManager::Instance()->OnGameInitialized.Subscribe([this] { InitializeGame(); });
+      GameManager::Instance()->OnGameInitialized.Subscribe(*this, [this] { InitializeGame(); });
   initializedSubscribed = true;
   gameplayTimeInSeconds = totalGameplayTime = startGameplayTime;
 

@@ -54,7 +54,8 @@ void MVL_MainMenu::OnDestroy() {
 void MVL_MainMenu::OnEnable() {
   GameManager& manager = *GameManager::Instance();
   if (!subscribed) {
-    initializedToken = manager.OnGameInitialized.Subscribe([this] { InitializeController(); });
+    initializedToken =
+        manager.OnGameInitialized.Subscribe(*this, [this] { InitializeController(); });
     subscribed = true;
   }
   manager.InitializeGame();

@@ -8,7 +8,8 @@
 
 void MVL_SplashScreen::Start() {
   GameManager* manager = GameManager::Instance();
-  initializedToken = manager->OnGameInitialized.Subscribe([this] { InitializeController(); });
+  initializedToken =
+      manager->OnGameInitialized.Subscribe(*this, [this] { InitializeController(); });
   subscribed = true;
   manager->InitializeGame();
   if (manager->IsSFXControllerAvailable())
