@@ -1,5 +1,6 @@
 #include "packages/analytics/Analytics.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -58,6 +59,14 @@ class AnalyticsSystem : public engine::System {
       : settings(engine::LoadResource<AnalyticsSettings>(AnalyticsSettings::AssetName)) {
     if (settings.batchSize < 1) settings.batchSize = 1;
     if (settings.maxPending < settings.batchSize) settings.maxPending = settings.batchSize;
+    const double timeout =
+        http::SaneTimeout(settings.timeoutSeconds, AnalyticsSettings{}.timeoutSeconds);
+    if (timeout != settings.timeoutSeconds) {
+      engine::Debug::LogWarning("AnalyticsSettings: timeoutSeconds " +
+                                nlohmann::json(settings.timeoutSeconds).dump() +
+                                " out of range; using " + nlohmann::json(timeout).dump());
+      settings.timeoutSeconds = timeout;
+    }
     if (!settings.uploadAddress.empty() && !http::IsHttpAddress(settings.uploadAddress)) {
       engine::Debug::LogWarning(
           "AnalyticsSettings: uploadAddress is not an http address; "
@@ -65,7 +74,10 @@ class AnalyticsSystem : public engine::System {
       settings.uploadAddress.clear();
     }
   }
+  // An upload still running is abandoned (its events stay in the local log): quitting must not
+  // hang on a silent server.
   ~AnalyticsSystem() override {
+    cancel = true;
     if (worker.joinable()) worker.join();
   }
 
@@ -111,6 +123,7 @@ class AnalyticsSystem : public engine::System {
     request.method = "POST";
     request.body = nlohmann::json{{"session", sessionId}, {"events", events}}.dump();
     request.timeoutSeconds = settings.timeoutSeconds;
+    request.cancel = &cancel;
     if (worker.joinable()) worker.join();
     worker = std::thread([this, request] {
       http::Response response = http::Send(request);
@@ -165,6 +178,7 @@ class AnalyticsSystem : public engine::System {
   std::mutex mutex;
   std::condition_variable done;
   std::optional<http::Response> uploadResult;
+  std::atomic<bool> cancel{false};
   std::thread worker;
 };
 

@@ -3,7 +3,8 @@
 // "analytics_events.jsonl" in the data folder, one JSON object a line with the session id and
 // a UTC timestamp; when the settings asset "AnalyticsSettings" names an upload address, they
 // are also sent there in batches (JSON POST on a worker thread; a failed batch is kept for the
-// next try, up to a bound). The session id is random per run; nothing about the player or the
+// next try, up to a bound; an upload still running when the engine ends is abandoned, not
+// waited for). The session id is random per run; nothing about the player or the
 // device is collected. Nothing is recorded until collection is enabled. Main thread only;
 // state belongs to the running engine.
 #include <functional>
@@ -20,8 +21,8 @@ struct AnalyticsSettings {
   bool enabled = true;
   std::string uploadAddress;  // http:// or https://; empty: local log only
   int batchSize = 20;
-  int maxPending = 1000;  // events kept for upload at most; older ones are dropped
-  double timeoutSeconds = 10;
+  int maxPending = 1000;       // events kept for upload at most; older ones are dropped
+  double timeoutSeconds = 10;  // each upload; held to 0.1–30 s (not a positive number: 10)
 };
 
 class Analytics {

@@ -1,5 +1,6 @@
 #include "packages/remoteconfig/ConfigManager.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -49,7 +50,7 @@ Source Resolve(const RemoteConfigSettings& settings) {
   return source;
 }
 
-FetchResult Run(const Source& source) {
+FetchResult Run(const Source& source, const std::atomic<bool>& cancel) {
   FetchResult result;
   if (source.location.empty()) {
     result.error = source.refusal;
@@ -57,6 +58,7 @@ FetchResult Run(const Source& source) {
     http::Request request;
     request.url = source.location;
     request.timeoutSeconds = source.timeoutSeconds;
+    request.cancel = &cancel;
     http::Response response = http::Send(request);
     result.ok = response.ok;
     result.text = std::move(response.body);
@@ -72,7 +74,10 @@ FetchResult Run(const Source& source) {
 
 class RemoteConfigSystem : public engine::System {
  public:
+  // A fetch still running is abandoned rather than waited for: quitting must not hang on a
+  // silent server.
   ~RemoteConfigSystem() override {
+    cancel = true;
     if (worker.joinable()) worker.join();
   }
 
@@ -86,7 +91,7 @@ class RemoteConfigSystem : public engine::System {
       finished.reset();
     }
     worker = std::thread([this, source] {
-      FetchResult result = Run(source);
+      FetchResult result = Run(source, cancel);
       std::lock_guard lock(mutex);
       finished = std::move(result);
       done.notify_all();
@@ -165,6 +170,7 @@ class RemoteConfigSystem : public engine::System {
   std::mutex mutex;
   std::condition_variable done;
   std::optional<FetchResult> finished;
+  std::atomic<bool> cancel{false};
   std::thread worker;
 };
 

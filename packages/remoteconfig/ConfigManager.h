@@ -4,7 +4,8 @@
 // loop (never inside FetchConfigs), exactly once per fetch. A successful fetch replaces
 // AppConfig and is cached in the data folder; a failed, timed-out or malformed fetch completes
 // with the cached configuration, or with the empty default one when nothing is cached.
-// State belongs to the running engine; main thread only.
+// State belongs to the running engine; a fetch still running when the engine ends is abandoned
+// without a completion. Main thread only.
 #include <functional>
 #include <string>
 

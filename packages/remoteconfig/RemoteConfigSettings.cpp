@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ResourcesJson.h"
+#include "packages/http/HttpClient.h"
 
 namespace packages::remoteconfig {
 
@@ -14,9 +15,12 @@ void from_json(const nlohmann::json& json, RemoteConfigSettings& s) {
 
 RemoteConfigSettings RemoteConfigSettings::Load() {
   RemoteConfigSettings s = engine::LoadResource<RemoteConfigSettings>(AssetName);
-  if (!(s.timeoutSeconds > 0 && s.timeoutSeconds <= 120)) {
-    engine::Debug::LogWarning("RemoteConfigSettings: timeoutSeconds out of range; using 5");
-    s.timeoutSeconds = 5;
+  const double sane = http::SaneTimeout(s.timeoutSeconds, RemoteConfigSettings{}.timeoutSeconds);
+  if (sane != s.timeoutSeconds) {
+    engine::Debug::LogWarning("RemoteConfigSettings: timeoutSeconds " +
+                              nlohmann::json(s.timeoutSeconds).dump() + " out of range; using " +
+                              nlohmann::json(sane).dump());
+    s.timeoutSeconds = sane;
   }
   return s;
 }

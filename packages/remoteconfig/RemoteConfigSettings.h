@@ -3,7 +3,8 @@
 //   address: "http://…" or "https://…" (fetched with a timeout), or "file:<path>": a path
 //            relative to the assets folder that stays inside it (absolute paths and ".." are
 //            refused).
-//   timeoutSeconds: the whole fetch, connection included.
+//   timeoutSeconds: the whole fetch, connection included; held to 0.1–30 s (not a positive
+//            number: the default).
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -52,6 +54,12 @@ class LoopbackHttpServer {
     std::lock_guard lock(mutex);
     return requests;
   }
+  // Blocks until count requests have been read; false if that takes longer than seconds.
+  bool WaitForRequests(std::size_t count, double seconds) const {
+    std::unique_lock lock(mutex);
+    return arrived.wait_for(lock, std::chrono::duration<double>(seconds),
+                            [&] { return requests.size() >= count; });
+  }
 
  private:
   // Polls in short slices so that stop is seen quickly; the whole life is bounded by the test.
@@ -73,6 +81,7 @@ class LoopbackHttpServer {
         std::lock_guard lock(mutex);
         requests.push_back(request);
       }
+      arrived.notify_all();
       if (mode == Mode::NeverAnswer) {
         while (!stop) WaitReadable(client);  // hold the line until the test ends
       } else {
@@ -114,6 +123,7 @@ class LoopbackHttpServer {
   int port = 0;
   std::atomic<bool> stop{false};
   mutable std::mutex mutex;
+  mutable std::condition_variable arrived;
   std::vector<std::string> requests;
   std::thread worker;
 };

@@ -82,4 +82,30 @@ TEST_F(AnalyticsTest, FailedBatchIsKeptForTheNextTry) {
   EXPECT_NE(failing.Requests()[1].find("\"a\""), std::string::npos);
 }
 
+struct TimeoutCase {
+  const char* name;
+  double given;
+  double used;
+  bool warned;
+};
+
+class AnalyticsTimeoutTest : public AnalyticsTest,
+                             public ::testing::WithParamInterface<TimeoutCase> {};
+
+TEST_P(AnalyticsTimeoutTest, TimeoutSettingIsHeldToItsRange) {
+  Settings({{"timeoutSeconds", GetParam().given}});
+  EXPECT_EQ(Analytics::Settings().timeoutSeconds, GetParam().used);
+  EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), GetParam().warned ? 1 : 0);
+  if (GetParam().warned)
+    EXPECT_EQ(log.Lines().back().text.rfind("AnalyticsSettings: timeoutSeconds ", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, AnalyticsTimeoutTest,
+                         ::testing::Values(TimeoutCase{"InRange", 5, 5, false},
+                                           TimeoutCase{"TooLong", 300, 30, true},
+                                           TimeoutCase{"TooShort", 0.001, 0.1, true},
+                                           TimeoutCase{"Zero", 0, 10, true},
+                                           TimeoutCase{"Negative", -4, 10, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "packages/remoteconfig/ConfigManager.h"
+#include "packages/remoteconfig/RemoteConfigSettings.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TestEngine.h"
 
@@ -123,6 +124,20 @@ TEST_F(RemoteConfigTest, RefusesFileAddressOutsideAssets) {
     EXPECT_EQ(response.status, ConfigRequestStatus::Failed) << address;
     EXPECT_NE(response.error.find("leaves the assets folder"), std::string::npos) << address;
     EXPECT_FALSE(ConfigManager::AppConfig().GetBool("HideAllAds", false)) << address;
+  }
+}
+
+TEST_F(RemoteConfigTest, TimeoutSettingIsHeldToItsRange) {
+  const struct {
+    double given;
+    double used;
+  } cases[] = {{0.3, 0.3}, {30, 30}, {300, 30}, {0.001, 0.1}, {0, 5}, {-1, 5}};
+  for (const auto& c : cases) {
+    Settings("http://127.0.0.1:1/", c.given);
+    const int warningsBefore = log.CountLevel(engine::LogLevel::Warning);
+    EXPECT_EQ(RemoteConfigSettings::Load().timeoutSeconds, c.used) << c.given;
+    const bool warned = log.CountLevel(engine::LogLevel::Warning) > warningsBefore;
+    EXPECT_EQ(warned, c.given != c.used) << c.given;
   }
 }
 
