@@ -45,11 +45,11 @@ void AdManager::Start() {
 }
 
 engine::Routine AdManager::InitAds() {
-  co_await engine::WaitSeconds(0.7f);
+  co_await engine::WaitSeconds{0.7f};
   helioAds->InitializeAds();
-  co_await engine::WaitSeconds(1.0f);
+  co_await engine::WaitSeconds{1.0f};
   adMobAds->InitializeController();
-  co_await engine::WaitSeconds(1.0f);
+  co_await engine::WaitSeconds{1.0f};
   adMobAds->InitAdMobAds();
 }
 

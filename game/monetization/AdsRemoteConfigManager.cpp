@@ -100,7 +100,7 @@ void AdsRemoteConfigManager::Start() {
 }
 
 engine::Routine AdsRemoteConfigManager::InitilizeAndFetch() {
-  co_await engine::WaitSeconds(0.3f);
+  co_await engine::WaitSeconds{0.3f};
   fetchToken = packages::remoteconfig::ConfigManager::SubscribeFetchCompleted(
       [this](const packages::remoteconfig::ConfigResponse& r) { ApplyConfig(r); });
   FetchConfiguration();

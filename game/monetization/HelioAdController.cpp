@@ -49,12 +49,12 @@ void HelioAdController::InitializeAds() {}
 engine::Routine HelioAdController::InitAds() {
   HelioAds::AddListener(weak_from_this());
   _gameId = _androidGameId;
-  co_await engine::WaitSeconds(0.7f);
+  co_await engine::WaitSeconds{0.7f};
   HelioAds::Initialize(_gameId, _testMode, true);
   if (HelioAds::IsInitialized()) IsInitialized = true;
-  co_await engine::WaitSeconds(0.7f);
+  co_await engine::WaitSeconds{0.7f};
   LoadAd(AdType::Interstitial);
-  co_await engine::WaitSeconds(0.7f);
+  co_await engine::WaitSeconds{0.7f};
   LoadAd(AdType::Rewarded);
 }
 
