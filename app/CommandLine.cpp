@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace app {
 namespace {
@@ -18,7 +19,30 @@ bool ParseTimed(const std::string& text, TimedAction& out) {
   out.name = text.substr(0, at);
   return ParseNumber(text.substr(at + 1), out.time) && std::isfinite(out.time) && out.time >= 0;
 }
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// --seconds at --fps must round to 1 to kMaxFrames frames.
+std::optional<std::string> CheckRunLength(double seconds, double fps) {
+  const double frames = std::round(seconds * fps);
+  const std::string given =
+      "--seconds " + Number(seconds) + " at " + Number(fps) + " frames a second";
+  if (frames < 1) return given + " gives no frame";
+  if (!(frames <= static_cast<double>(kMaxFrames)))
+    return given + " gives more than " + std::to_string(kMaxFrames) + " frames";
+  return std::nullopt;
+}
 }  // namespace
+
+long Options::FrameBudget() const {
+  if (frames) return *frames;
+  if (seconds) return std::lround(*seconds * fps);
+  return 0;
+}
 
 const char* Usage() {
   return "usage: laneshift [--data-dir DIR] [--scene NAME] [--seed N] [--assets DIR]\n"
@@ -64,8 +88,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.seconds = s;
     } else if (a == "--frames") {
       long n = 0;
-      if (!value(v) || !ParseNumber(v, n) || n <= 0)
-        return "--frames needs a positive whole number";
+      if (!value(v) || !ParseNumber(v, n) || n <= 0 || n > kMaxFrames)
+        return "--frames needs a whole number from 1 to " + std::to_string(kMaxFrames);
       o.frames = n;
     } else if (a == "--fps") {
       double f = 0;
@@ -94,6 +118,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.help) return o;
   if (o.seconds && o.frames) return "give either --seconds or --frames, not both";
   if (o.headless && !o.seconds && !o.frames) return "--headless needs --seconds or --frames";
+  if (o.seconds)
+    if (auto error = CheckRunLength(*o.seconds, o.fps)) return *error;
   if (o.headless && o.screenshot) return "--screenshot needs a window; leave out --headless";
   return o;
 }

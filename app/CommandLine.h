@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line (see README.md). Parsing never exits: it answers the options or a
-// message for the usage error.
+// message for the usage error. A run length that gives no frame, or more than kMaxFrames, is a
+// usage error.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,10 @@
 #include <vector>
 
 namespace app {
+
+// The longest scripted run: about six months of play at 60 frames a second, far past any real
+// run, and small enough that a frame count never overflows.
+inline constexpr long kMaxFrames = 1'000'000'000;
 
 struct TimedAction {
   std::string name;  // a virtual button or key for --press, a button object for --click
@@ -32,6 +37,10 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+
+  // Frames a scripted run renders: --frames, or --seconds at --fps; 0 when neither is given.
+  // A parsed command line always gives 1 to kMaxFrames when either is given.
+  long FrameBudget() const;
 };
 
 using ParseResult = std::variant<Options, std::string>;

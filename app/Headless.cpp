@@ -12,8 +12,7 @@ int RunHeadless(const Options& options) {
   engine::Engine engine;
   if (!Prepare(options)) return 2;
   const float delta = static_cast<float>(1.0 / options.fps);
-  const long frames =
-      options.frames ? *options.frames : std::lround(*options.seconds * options.fps);
+  const long frames = options.FrameBudget();
   ScriptedInput script(options);
   RunStats stats;
   const auto start = std::chrono::steady_clock::now();

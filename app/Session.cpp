@@ -1,8 +1,8 @@
 #include "app/Session.h"
 
 #include <cstdio>
-#include <fstream>
 
+#include "app/ReportOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -64,18 +64,12 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
 bool WriteReport(const Options& options, const RunStats& stats) {
   if (!options.report) return true;
   const std::string text = BuildReport(stats).dump(2) + "\n";
-  if (*options.report == "-") {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
-    return true;
-  }
-  std::ofstream out(*options.report, std::ios::binary);
-  out << text;
-  if (!out) {
-    std::fprintf(stderr, "laneshift: cannot write the report to %s\n", options.report->c_str());
-    return false;
-  }
-  return true;
+  std::string why;
+  if (WriteReportText(*options.report, text, why)) return true;
+  const std::string target = *options.report == "-" ? "standard output" : *options.report;
+  std::fprintf(stderr, "laneshift: cannot write the report to %s: %s\n", target.c_str(),
+               why.c_str());
+  return false;
 }
 
 }  // namespace app
