@@ -9,8 +9,12 @@ if [ -z "${LANESHIFT_FUZZ_DIR:-}" ] || [ ! -d "$LANESHIFT_FUZZ_DIR" ]; then
   echo "fuzz smoke skipped: LANESHIFT_FUZZ_DIR does not name a folder of built fuzz targets"
   exit 0
 fi
-work="$(mktemp -d)"
+# In memory when possible: the file-fed targets flush every write.
+work="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The targets' scratch folders go here too, so a crashed target leaves nothing behind.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
 found=0
 for target in "$LANESHIFT_FUZZ_DIR"/*_fuzz; do
   [ -x "$target" ] || continue
@@ -18,8 +22,8 @@ for target in "$LANESHIFT_FUZZ_DIR"/*_fuzz; do
   name="$(basename "$target")"
   mkdir -p "$work/$name/corpus" "$work/$name/artifacts"
   if [ -d "$corpus_root/$name" ]; then cp -r "$corpus_root/$name/." "$work/$name/corpus/"; fi
-  if ! "$target" -max_total_time="$seconds" -artifact_prefix="$work/$name/artifacts/" \
-      "$work/$name/corpus" >"$work/$name/log" 2>&1; then
+  if ! "$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
+      -artifact_prefix="$work/$name/artifacts/" "$work/$name/corpus" >"$work/$name/log" 2>&1; then
     tail -n 40 "$work/$name/log"
     for crash in "$work/$name/artifacts"/*; do
       [ -f "$crash" ] && echo "$name: failing input (base64): $(base64 -w0 "$crash")"
