@@ -9,9 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Report.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/MVDataBase.h"
-#include "game/core/SaveData.h"
-#include "game/endless/Autopilot.h"
+#include "scenes/RunSetup.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -24,13 +22,9 @@ bool Prepare(const Options& options) {
   if (!options.dataDir.empty()) engine::Application::PersistentDataPath(options.dataDir);
   if (!options.assetsDir.empty()) engine::Application::AssetsPath(options.assetsDir);
   engine::Random::Seed(options.seed.value_or(20261223));
-  Autopilot::Enabled(options.autopilot);
+  scenes::UseAutopilot(options.autopilot);
   scenes::RegisterAll();
-  engine::Report::AddSection("save", []() -> nlohmann::ordered_json {
-    const SaveData* record = SaveData::Instance();
-    if (!record) return nullptr;
-    return {{"path", MVDataBase::GetSavePath()}, {"Coins", record->Coins}};
-  });
+  scenes::AddSaveReportSection();
   engine::Report::AddSection("texts", []() -> nlohmann::ordered_json {
     nlohmann::ordered_json texts = nlohmann::ordered_json::object();
     if (engine::UISystem* ui = engine::UISystem::Find())

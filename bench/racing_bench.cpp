@@ -4,15 +4,21 @@
 // driver too, so every car is moving.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "packages/racing/RaceManager.h"
+#include "packages/racing/TestTrack.h"
 #include "packages/vehicle/AiDriver.h"
+#include "packages/vehicle/CarBuilder.h"
 #include "packages/vehicle/CarController.h"
-#include "scenes/levels/TestTrack.h"
+#include "scenes/art/LowPolyCar.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -22,6 +28,17 @@ using namespace packages;
 
 constexpr float kFrame = 1.0f / 60;
 
+// Low-poly looks in the given paint on the race car physics, wheel models following the wheels.
+PrefabRef RaceCarTemplate(std::string name, const Color& paint) {
+  auto prefab = std::make_shared<Prefab>();
+  prefab->name = std::move(name);
+  prefab->build = [paint](GameObject& root) {
+    const scenes::art::CarParts parts = scenes::art::BuildLowPolyCar(root, paint);
+    vehicle::BuildCarPhysics(root).WheelModels(parts.wheels);
+  };
+  return prefab;
+}
+
 void BM_RaceFrame(benchmark::State& state) {
   testing_support::TempFolder data;
   Debug::SetEcho(false);
@@ -29,16 +46,16 @@ void BM_RaceFrame(benchmark::State& state) {
   Application::Headless(true);
   Application::PersistentDataPath(data.Path());
   Prefs::DeleteAll();
-  const scenes::levels::TestTrack track = scenes::levels::BuildTestTrack();
+  const racing::TestTrack track = racing::BuildTestTrack();
   GameObject& host = GameObject::Create("RaceManager");
   auto& race = host.AddComponent<racing::RaceManager>();
   racing::RaceSettings settings;
   settings.laps = 1000;
   settings.opponents = 5;
   race.ConfiguredSettings(settings);
-  race.DefaultPlayerCar(scenes::levels::RaceCarTemplate("Player", {0.1f, 0.3f, 0.9f, 1}));
-  race.OpponentCars({scenes::levels::RaceCarTemplate("Red", {0.9f, 0.1f, 0.1f, 1}),
-                     scenes::levels::RaceCarTemplate("Green", {0.1f, 0.8f, 0.2f, 1})});
+  race.DefaultPlayerCar(RaceCarTemplate("Player", {0.1f, 0.3f, 0.9f, 1}));
+  race.OpponentCars({RaceCarTemplate("Red", {0.9f, 0.1f, 0.1f, 1}),
+                     RaceCarTemplate("Green", {0.1f, 0.8f, 0.2f, 1})});
   race.StartSlots(track.startSlots);
   race.Path(track.waypoints);
   race.CountdownTiming(0, 0);

@@ -11,10 +11,10 @@
 #include "game/levels/CarHealth.h"
 #include "game/levels/Level.h"
 #include "game/levels/TriggerRelays.h"
+#include "packages/racing/TestTrack.h"
 #include "packages/vehicle/WaypointContainer.h"
 #include "scenes/EndlessBuild.h"
 #include "scenes/GamePlayBuild.h"
-#include "scenes/levels/TestTrack.h"
 
 namespace scenes::gameplay {
 namespace {
@@ -108,12 +108,12 @@ GameObject& Pickup(GameObject& root, const char* tag, const Vec3& at, const Colo
 }
 
 void BuildLevel(GameObject& root, const LevelRaceEntry& level, int index) {
-  levels::TestTrackShape shape;
+  packages::racing::TestTrackShape shape;
   shape.straightLength = level.straight;
   shape.radius = level.radius;
   shape.roadWidth = level.roadWidth;
   shape.startSlots = kGridSlots;
-  const levels::TestTrack track = levels::BuildTestTrack(shape);
+  const packages::racing::TestTrack track = packages::racing::BuildTestTrack(shape);
   track.root->SetParent(&root, false);
   Paint(*track.root, level);
   const std::vector<Vec3>& points = track.waypoints->Points();

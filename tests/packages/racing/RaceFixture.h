@@ -2,18 +2,21 @@
 // The test oval with a race manager, car templates and the stored settings in a fresh data
 // folder; frames run with the fixed delta, so one frame is one physics step.
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Prefs.h"
 #include "packages/racing/RaceManager.h"
+#include "packages/racing/TestTrack.h"
 #include "packages/vehicle/AiDriver.h"
+#include "packages/vehicle/CarBuilder.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/WaypointContainer.h"
-#include "scenes/levels/TestTrack.h"
 #include "tests/support/TestEngine.h"
 
 namespace racing_testing {
@@ -29,11 +32,19 @@ class RaceTest : public testing_support::EngineTest {
 
   RaceTest() {
     Prefs::DeleteAll();
-    track = scenes::levels::BuildTestTrack();
-    playerCar = scenes::levels::RaceCarTemplate("Blue", {0.1f, 0.3f, 0.9f, 1});
-    opponentCar = scenes::levels::RaceCarTemplate("Red", {0.9f, 0.1f, 0.1f, 1});
+    track = BuildTestTrack();
+    playerCar = CarTemplate("Blue");
+    opponentCar = CarTemplate("Red");
   }
   ~RaceTest() override { Prefs::DeleteAll(); }
+
+  // A car with the race physics and no looks; a race needs nothing more.
+  static PrefabRef CarTemplate(std::string name) {
+    auto prefab = std::make_shared<Prefab>();
+    prefab->name = std::move(name);
+    prefab->build = [](GameObject& root) { packages::vehicle::BuildCarPhysics(root); };
+    return prefab;
+  }
 
   // A manager on the oval that begins when BeginRace is called.
   RaceManager& Manager(int laps = 1, int opponents = 3) {
@@ -68,7 +79,7 @@ class RaceTest : public testing_support::EngineTest {
     return done();
   }
 
-  scenes::levels::TestTrack track;
+  TestTrack track;
   PrefabRef playerCar, opponentCar;
 };
 

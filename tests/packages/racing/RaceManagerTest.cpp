@@ -84,7 +84,7 @@ TEST_F(RaceManagerTest, RaceTypeAndDifficultyNames) {
 TEST_F(RaceManagerTest, SpawnsThePlayerFromTheHookAndTheOpponentsOnTheGrid) {
   Prefs::SetInt("Opponents", 4);
   RaceManager& m = Manager();
-  auto chosen = scenes::levels::RaceCarTemplate("Chosen", {1, 1, 0, 1});
+  auto chosen = CarTemplate("Chosen");
   int asked = 0;
   m.PlayerCar([&]() -> const Prefab* {
     ++asked;
@@ -122,7 +122,7 @@ TEST_F(RaceManagerTest, FallsBackToItsOwnCarAndKeepsToTheGrid) {
     Prefs::SetInt("PlayerVehicle", c.playerVehicle);
     log.Clear();
     RaceManager& m = Manager();
-    auto chosen = scenes::levels::RaceCarTemplate("Chosen", {1, 1, 0, 1});
+    auto chosen = CarTemplate("Chosen");
     m.PlayerCar([&]() -> const Prefab* { return c.hookGivesCar ? chosen.get() : nullptr; });
     m.BeginRace();
     ASSERT_EQ(m.Racers().size(), track.startSlots.size());

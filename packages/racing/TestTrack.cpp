@@ -1,5 +1,6 @@
-#include "scenes/levels/TestTrack.h"
+#include "packages/racing/TestTrack.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -7,11 +8,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "packages/vehicle/CarBuilder.h"
 #include "packages/vehicle/WaypointContainer.h"
-#include "scenes/art/LowPolyCar.h"
 
-namespace scenes::levels {
+namespace packages::racing {
 
 using engine::GameObject;
 using engine::Vec3;
@@ -103,16 +102,4 @@ TestTrack BuildTestTrack(const TestTrackShape& shape) {
   return track;
 }
 
-engine::PrefabRef RaceCarTemplate(std::string name, const engine::Color& paint,
-                                  const packages::vehicle::CarSettings& settings) {
-  auto prefab = std::make_shared<engine::Prefab>();
-  prefab->name = std::move(name);
-  prefab->build = [paint, settings](GameObject& root) {
-    const art::CarParts parts = art::BuildLowPolyCar(root, paint);
-    packages::vehicle::CarController& car = packages::vehicle::BuildCarPhysics(root, settings);
-    car.WheelModels(parts.wheels);
-  };
-  return prefab;
-}
-
-}  // namespace scenes::levels
+}  // namespace packages::racing

@@ -4,20 +4,16 @@
 // Cars drive it counter-clockwise seen from above: up the straight at x = +radius toward +z,
 // then left. Waypoint 0 is the start line at (radius, 0, 0); the start grid of two columns lies
 // behind it, slot 0 nearest the line.
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/core/Prefab.h"
 #include "packages/racing/RaceManager.h"
-#include "packages/vehicle/CarSettings.h"
 
 namespace packages::vehicle {
 class WaypointContainer;
 }
 
-namespace scenes::levels {
+namespace packages::racing {
 
 struct TestTrackShape {
   float straightLength = 120;
@@ -33,15 +29,11 @@ struct TestTrackShape {
 struct TestTrack {
   engine::GameObject* root = nullptr;
   packages::vehicle::WaypointContainer* waypoints = nullptr;
-  std::vector<packages::racing::StartSlot> startSlots;
+  std::vector<StartSlot> startSlots;
   // Length of one lap along the driving line, metres.
   float lapLength = 0;
 };
 
 TestTrack BuildTestTrack(const TestTrackShape& shape = {});
 
-// A race car template: low-poly looks in the given paint on the car physics.
-engine::PrefabRef RaceCarTemplate(std::string name, const engine::Color& paint,
-                                  const packages::vehicle::CarSettings& settings = {});
-
-}  // namespace scenes::levels
+}  // namespace packages::racing

@@ -1,0 +1,24 @@
+#include "scenes/RunSetup.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Report.h"
+#include "game/core/MVDataBase.h"
+#include "game/core/SaveData.h"
+#include "game/endless/Autopilot.h"
+
+namespace scenes {
+
+void UseAutopilot(bool on) {
+  Autopilot::Enabled(on);
+}
+
+void AddSaveReportSection() {
+  engine::Report::AddSection("save", []() -> nlohmann::ordered_json {
+    const SaveData* record = SaveData::Instance();
+    if (!record) return nullptr;
+    return {{"path", MVDataBase::GetSavePath()}, {"Coins", record->Coins}};
+  });
+}
+
+}  // namespace scenes
