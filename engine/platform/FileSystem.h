@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Whole file as bytes, or nothing if it cannot be read.
+// Whole file as bytes, or nothing if it cannot be read. For the program's own files; a file
+// that came from outside is read with ReadBoundedFile (BoundedFile.h).
 std::optional<std::string> ReadFile(const std::string& path);
 // Writes a temporary file in the same folder, flushes it to disk and renames it over path, so
 // an interrupted write never leaves a damaged or empty file. False (with errno-based reason in

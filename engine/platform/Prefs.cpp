@@ -5,7 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/StoredFiles.h"
 
 namespace engine {
 namespace {
@@ -19,15 +22,15 @@ nlohmann::json& Values() {
   if (store.values && store.path == path) return *store.values;
   store.path = path;
   store.values = nlohmann::json::object();
-  if (auto text = ReadFile(path)) {
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_object()) {
-      store.values = std::move(parsed);
-    } else {
-      Debug::LogWarning("Settings file " + path + " is damaged; starting with empty settings");
-      RenameFile(path, path + ".damaged");
-    }
-  }
+  ClearStaleTemporary(path);
+  const BoundedRead file = ReadBoundedFile(path, kStoredFileLimit);
+  if (file.Missing()) return *store.values;
+  std::string reason = file.reason;
+  if (file.text && Prefs::ReadText(*file.text, *store.values, &reason)) return *store.values;
+  const std::string kept = KeepDamagedCopy(path);
+  Debug::LogWarning("Settings file " + path + " is damaged (" + reason + "); " +
+                    (kept.empty() ? "it could not be kept aside" : "kept it as " + kept) +
+                    ", starting with empty settings");
   return *store.values;
 }
 
@@ -46,6 +49,18 @@ const nlohmann::json* Find(std::string_view key) {
 
 std::string Prefs::FilePath() {
   return JoinPath(Application::PersistentDataPath(), "prefs.json");
+}
+
+bool Prefs::ReadText(std::string_view text, nlohmann::json& values, std::string* reason) {
+  std::string why;
+  nlohmann::json parsed = ParseBoundedJson(text, kStoredFileLimit, &why);
+  if (!parsed.is_discarded() && !parsed.is_object()) why = "not a JSON object";
+  if (!why.empty()) {
+    if (reason) *reason = std::move(why);
+    return false;
+  }
+  values = std::move(parsed);
+  return true;
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {

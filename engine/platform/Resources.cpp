@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BoundedFile.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {
@@ -15,9 +16,13 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     Debug::LogWarning("Resource name '" + std::string(name) + "' is not allowed");
     return std::nullopt;
   }
-  auto text = ReadFile(PathOf(name));
-  if (!text) Debug::LogWarning("Resource '" + std::string(name) + "' not found; using defaults");
-  return text;
+  BoundedRead file = ReadBoundedFile(PathOf(name), kAssetFileLimit);
+  if (file.Missing())
+    Debug::LogWarning("Resource '" + std::string(name) + "' not found; using defaults");
+  else if (!file.text)
+    Debug::LogWarning("Resource '" + std::string(name) + "' is " + file.reason +
+                      "; using defaults");
+  return std::move(file.text);
 }
 
 }  // namespace engine

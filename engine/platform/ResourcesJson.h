@@ -4,17 +4,19 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {
 
+// The asset's text as T; name only words the warning.
 template <class T>
-T LoadResource(std::string_view name, const T& defaults = T{}) {
-  auto text = Resources::LoadText(name);
-  if (!text) return defaults;
-  auto json = nlohmann::json::parse(*text, nullptr, false);
+T ParseResource(std::string_view name, std::string_view text, const T& defaults = T{}) {
+  std::string reason;
+  const auto json = ParseBoundedJson(text, kAssetFileLimit, &reason);
   if (json.is_discarded()) {
-    Debug::LogWarning("Resource '" + std::string(name) + "' is not valid JSON; using defaults");
+    Debug::LogWarning("Resource '" + std::string(name) + "' is " + reason + "; using defaults");
     return defaults;
   }
   try {
@@ -26,6 +28,12 @@ T LoadResource(std::string_view name, const T& defaults = T{}) {
                       "); using defaults");
     return defaults;
   }
+}
+
+template <class T>
+T LoadResource(std::string_view name, const T& defaults = T{}) {
+  const auto text = Resources::LoadText(name);
+  return text ? ParseResource<T>(name, *text, defaults) : defaults;
 }
 
 }  // namespace engine

@@ -43,7 +43,7 @@ TEST_F(PlatformTest, DamagedPrefsFileIsSetAsideWithAWarning) {
   Prefs::Reload();
   EXPECT_EQ(Prefs::GetInt("HideAllAds", 0), 0);
   EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
-  EXPECT_TRUE(FileExists(Prefs::FilePath() + ".damaged"));
+  EXPECT_EQ(ReadFile(Prefs::FilePath() + ".damaged-1"), "{not json");
 }
 
 TEST_F(PlatformTest, ResourcesFallBackToDefaults) {
