@@ -1,12 +1,11 @@
 // One rendered frame of the RenderTest scene (40 cars, five road patches with scenery, a full
 // heads-up display) at 1280×720 in a real window: needs a display, e.g.
 //   xvfb-run -a -s "-screen 0 1280x720x24" render_bench --benchmark_repetitions=5
-// Each iteration runs a whole engine frame and waits for the GPU (glFinish), so under Mesa's
+// Each iteration runs a whole engine frame and waits for the GPU (Window::Finish), so under Mesa's
 // software renderer it measures the CPU cost of drawing the picture: Time is the wall clock,
 // CPU all threads of the process (Mesa's rasterisers included), mainThreadMs the game's own
 // thread. The wall clock swings with the machine's load; the CPU figures much less.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <cstdint>
 #include <ctime>
@@ -61,12 +60,12 @@ void BM_RenderTestFrame(benchmark::State& state) {
     scenes::RegisterAll();
     engine::SceneManager::LoadScene("RenderTest");
     for (int i = 0; i < 5; ++i) engine.Frame(1.0f / 60);  // uploads and glyphs settle
-    glFinish();
+    window->Finish();
     double mainCpu = 0;
     for (auto _ : state) {
       const std::int64_t before = ThreadCpu();
       engine.Frame(1.0f / 60);
-      glFinish();
+      window->Finish();
       mainCpu += static_cast<double>(ThreadCpu() - before);
     }
     state.counters["mainThreadMs"] =

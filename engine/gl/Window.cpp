@@ -131,6 +131,10 @@ int Window::Height() const {
   return h;
 }
 
+void Window::Finish() const {
+  glFinish();
+}
+
 std::vector<std::uint8_t> Window::ReadPixels() const {
   const int w = Width(), h = Height();
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);

@@ -37,6 +37,8 @@ class Window {
   bool FocusChanged();
   void ToggleFullscreen();
   void SwapBuffers();
+  // Waits until the GPU has carried out every command given so far, for timing a frame.
+  void Finish() const;
   // Also holds the virtual button `button` while `key` (or the gamepad control mapped to it)
   // is held, so desktop keys can drive on-screen controls.
   void BindKeyToButton(Key key, std::string button);
