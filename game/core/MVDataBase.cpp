@@ -6,7 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BoundedFile.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/StoredFiles.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveDataJson.h"
 
@@ -26,16 +28,6 @@ const SaveData& RecordOrDefaults() {
   static const SaveData defaults;
   const SaveData* live = SaveData::Instance();
   return live ? *live : defaults;
-}
-
-// Moves an unreadable save aside under the first free "<path>.damaged-<n>" name, so every
-// damaged file stays available for inspection. Empty when it could not be moved.
-std::string KeepDamagedFile(const std::string& path) {
-  for (int n = 1;; ++n) {
-    const std::string kept = path + ".damaged-" + std::to_string(n);
-    if (engine::FileExists(kept)) continue;
-    return engine::RenameFile(path, kept) ? kept : std::string();
-  }
 }
 
 }  // namespace
@@ -95,14 +87,15 @@ SaveTextVerdict MVDataBase::ReadSaveText(std::string_view text, SaveData& record
 void MVDataBase::LoadProgress() {
   SaveData& record = LiveRecord();  // loading is what may create it
   const std::string path = GetSavePath();
-  if (!engine::FileExists(path)) {
+  engine::ClearStaleTemporary(path);
+  const engine::BoundedRead file = engine::ReadBoundedFile(path, engine::kStoredFileLimit);
+  if (file.Missing()) {
     SaveProgress();
     return;
   }
-  const std::optional<std::string> text = engine::ReadFile(path);
-  std::string reason = "the file could not be read";
+  std::string reason = file.reason;
   const SaveTextVerdict verdict =
-      text ? ReadSaveText(*text, record, &reason) : SaveTextVerdict::Unreadable;
+      file.text ? ReadSaveText(*file.text, record, &reason) : SaveTextVerdict::Unreadable;
   switch (verdict) {
     case SaveTextVerdict::Sealed:
       break;
@@ -113,7 +106,7 @@ void MVDataBase::LoadProgress() {
       engine::Debug::LogWarning("Save file modification detected, Resetting your progress !");
       break;
     case SaveTextVerdict::Unreadable: {
-      const std::string kept = KeepDamagedFile(path);
+      const std::string kept = engine::KeepDamagedCopy(path);
       SaveData::Instance(SaveData());
       SaveProgress();
       engine::Debug::LogWarning(

@@ -35,13 +35,15 @@ class MVDataBase {
   // a warning is logged and false returned.
   static bool SaveProgress();
 
-  // Reads the file into the live record and checks the seal.
+  // Reads the file into the live record and checks the seal. A "SavedGame.json.tmp" left by an
+  // interrupted save is cleared first.
   // - No file: the defaults are saved.
   // - Seal mismatch: the record is reset to defaults, the file deleted and rewritten, and
   //   "Save file modification detected, Resetting your progress !" logged as a warning.
-  // - Unreadable file: it is kept beside the save as "SavedGame.json.damaged-<n>" (an earlier
-  //   kept file is never overwritten), the record is reset to defaults and saved, and a
-  //   warning is logged.
+  // - Unreadable file (also one that is not a regular file, is over 1 MiB or nests deeper than
+  //   64 levels; neither is read whole): it is kept beside the save as
+  //   "SavedGame.json.damaged-<n>" (an earlier kept file is never overwritten), the record is
+  //   reset to defaults and saved, and a warning is logged.
   // When a readable file existed, "Game save file successfully loaded from: <path>" is logged.
   static void LoadProgress();
 

@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
+
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
@@ -251,12 +254,9 @@ std::string SaveDataJson::Write(const SaveData& record) {
 }
 
 bool SaveDataJson::Read(std::string_view text, SaveData& record, std::string* error) {
-  const Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
   std::string reason;
-  if (parsed.is_discarded())
-    reason = "not valid JSON";
-  else if (!parsed.is_object())
-    reason = "not a JSON object";
+  const Json parsed = engine::ParseBoundedJson(text, engine::kStoredFileLimit, &reason);
+  if (!parsed.is_discarded() && !parsed.is_object()) reason = "not a JSON object";
   SaveData result = record;
   if (reason.empty()) {
     Reader reader(parsed, "", reason);

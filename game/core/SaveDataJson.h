@@ -16,7 +16,8 @@ class SaveDataJson {
   static std::string Write(const SaveData& record);
 
   // Overwrites record from text. Fails, leaving record untouched and the reason in *error, when
-  // the text is not one JSON object or a known member has the wrong type or a value out of its
+  // the text is larger than 1 MiB or nested deeper than 64 levels (refused before parsing), is
+  // not one JSON object, or a known member has the wrong type or a value out of its
   // field's range (an int beyond int32, a float beyond float, a fraction for an int). A null
   // string member reads as "".
   static bool Read(std::string_view text, SaveData& record, std::string* error = nullptr);
