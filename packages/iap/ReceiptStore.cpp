@@ -4,7 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/StoredFiles.h"
 
 namespace packages::iap {
 
@@ -14,14 +17,40 @@ std::string ReceiptStore::FilePath() {
 
 void ReceiptStore::Load() {
   receipts.clear();
-  auto text = engine::ReadFile(FilePath());
-  if (!text) return;
-  auto json = nlohmann::json::parse(*text, nullptr, false);
-  auto list = json.is_object() ? json.find("receipts") : json.end();
-  if (json.is_discarded() || !json.is_object() || list == json.end() || !list->is_array()) {
-    engine::Debug::LogWarning("Store receipts " + FilePath() + " are damaged; starting empty");
+  const std::string path = FilePath();
+  engine::ClearStaleTemporary(path);
+  const engine::BoundedRead file = engine::ReadBoundedFile(path, engine::kStoredFileLimit);
+  if (file.Missing()) return;
+  if (file.problem == engine::FileProblem::NotRegular) {
+    // Not something a purchase can be written over: moved aside so the next one can be.
+    const std::string kept = engine::KeepDamagedCopy(path);
+    engine::Debug::LogWarning(
+        "Store receipts " + path + " are " + file.reason + "; " +
+        (kept.empty() ? "they could not be kept aside" : "kept them as " + kept) +
+        ", starting empty");
     return;
   }
+  std::string reason = file.reason;
+  if (file.text) {
+    if (auto read = Parse(*file.text, &reason)) {
+      receipts = std::move(*read);
+      return;
+    }
+  }
+  engine::Debug::LogWarning("Store receipts " + path + " are damaged (" + reason +
+                            "); starting empty");
+}
+
+std::optional<std::vector<Receipt>> ReceiptStore::Parse(std::string_view text,
+                                                        std::string* reason) {
+  std::string why;
+  const auto json = engine::ParseBoundedJson(text, engine::kStoredFileLimit, &why);
+  const auto list = json.is_object() ? json.find("receipts") : json.end();
+  if (json.is_discarded() || !json.is_object() || list == json.end() || !list->is_array()) {
+    if (reason) *reason = json.is_discarded() ? why : "no \"receipts\" list";
+    return std::nullopt;
+  }
+  std::vector<Receipt> out;
   for (const auto& entry : *list) {
     if (!entry.is_object() || !entry.contains("productId") || !entry["productId"].is_string())
       continue;
@@ -29,8 +58,9 @@ void ReceiptStore::Load() {
     receipt.productId = entry["productId"].get<std::string>();
     if (auto t = entry.find("transactionId"); t != entry.end() && t->is_string())
       receipt.transactionId = t->get<std::string>();
-    receipts.push_back(std::move(receipt));
+    out.push_back(std::move(receipt));
   }
+  return out;
 }
 
 bool ReceiptStore::Owns(std::string_view productId) const {

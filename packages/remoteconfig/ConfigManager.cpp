@@ -10,8 +10,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BoundedFile.h"
 #include "engine/platform/FileSystem.h"
 #include "packages/http/HttpClient.h"
+#include "packages/remoteconfig/ConfigCache.h"
 #include "packages/remoteconfig/RemoteConfigSettings.h"
 
 namespace packages::remoteconfig {
@@ -63,11 +65,12 @@ FetchResult Run(const Source& source, const std::atomic<bool>& cancel) {
     result.ok = response.ok;
     result.text = std::move(response.body);
     result.error = std::move(response.error);
-  } else if (auto text = engine::ReadFile(source.location)) {
+  } else if (auto file = engine::ReadBoundedFile(source.location, engine::kStoredFileLimit);
+             file.text) {
     result.ok = true;
-    result.text = std::move(*text);
+    result.text = std::move(*file.text);
   } else {
-    result.error = "cannot read " + source.location;
+    result.error = "cannot read " + source.location + " (" + file.reason + ")";
   }
   return result;
 }
@@ -122,44 +125,35 @@ class RemoteConfigSystem : public engine::System {
     ConfigResponse response;
     std::string error = result.error;
     if (result.ok) {
-      auto json = nlohmann::json::parse(result.text, nullptr, false);
-      if (!json.is_discarded() && json.is_object()) {
-        config = RuntimeConfig(json);
-        std::string why;
-        if (!engine::WriteFileAtomic(CachePath(), json.dump(), &why))
+      std::string why;
+      if (auto json = ConfigCache::Parse(result.text, &why)) {
+        config = RuntimeConfig(*json);
+        if (!ConfigCache::Store(*json, &why))
           engine::Debug::LogWarning("Remote config cache not written: " + why);
         response.requestOrigin = ConfigOrigin::Remote;
         response.status = status = ConfigRequestStatus::Success;
         handlers.Raise(response);
         return;
       }
-      error = "answer is not a JSON object";
+      error = "answer is " + why;
     }
     response.status = status = ConfigRequestStatus::Failed;
     response.error = error;
-    response.requestOrigin = LoadCache() ? ConfigOrigin::Cached : ConfigOrigin::Default;
+    std::string cacheProblem;
+    response.requestOrigin = LoadCache(cacheProblem) ? ConfigOrigin::Cached : ConfigOrigin::Default;
+    // One line for the fallback, naming a cache that could not be used.
     engine::Debug::LogWarning(
         "Remote config fetch failed (" + error + "); using the " +
-        (response.requestOrigin == ConfigOrigin::Cached ? "cached" : "default") + " configuration");
+        (response.requestOrigin == ConfigOrigin::Cached ? "cached" : "default") + " configuration" +
+        (cacheProblem.empty() ? "" : " (" + cacheProblem + ")"));
     handlers.Raise(response);
   }
 
-  bool LoadCache() {
-    auto text = engine::ReadFile(CachePath());
-    if (text) {
-      auto json = nlohmann::json::parse(*text, nullptr, false);
-      if (!json.is_discarded() && json.is_object()) {
-        config = RuntimeConfig(json);
-        return true;
-      }
-    }
-    config = RuntimeConfig();
-    return false;
-  }
-
-  static std::string CachePath() {
-    return engine::JoinPath(engine::Application::PersistentDataPath(),
-                            RemoteConfigSettings::CacheFile);
+  bool LoadCache(std::string& problem) {
+    ConfigCache::Read cache = ConfigCache::Load();
+    problem = std::move(cache.problem);
+    config = cache.config ? RuntimeConfig(*cache.config) : RuntimeConfig();
+    return cache.config.has_value();
   }
 
   engine::Event<const ConfigResponse&> handlers;

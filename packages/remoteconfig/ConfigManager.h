@@ -3,7 +3,9 @@
 // worker thread and returns at once; the completion is raised on the main thread, in the frame
 // loop (never inside FetchConfigs), exactly once per fetch. A successful fetch replaces
 // AppConfig and is cached in the data folder; a failed, timed-out or malformed fetch completes
-// with the cached configuration, or with the empty default one when nothing is cached.
+// with the cached configuration, or with the empty default one when nothing is cached (or the
+// cache cannot be used; the one warning of the failed fetch says why). An answer over 1 MiB or
+// nested deeper than 64 levels is malformed, refused before it is parsed.
 // State belongs to the running engine; a fetch still running when the engine ends is abandoned
 // without a completion. Main thread only.
 #include <functional>
