@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/platform/FileSystem.h"
 
 namespace scenes {
@@ -68,10 +70,13 @@ std::vector<CarEntry> DefaultCarCatalogue() {
 }
 
 std::vector<CarEntry> ParseCarCatalogue(const std::string& text) {
-  const json root = json::parse(text, nullptr, false);
+  std::string reason;  // set when the text is refused before or by the parser
+  const json root = engine::ParseBoundedJson(text, engine::kAssetFileLimit, &reason);
   auto list = root.is_object() ? root.find("cars") : root.end();
   if (root.is_discarded() || !root.is_object() || list == root.end() || !list->is_array()) {
-    engine::Debug::LogWarning("Car catalogue: no \"cars\" list; using the built-in cars");
+    engine::Debug::LogWarning("Car catalogue: no \"cars\" list" +
+                              (reason.empty() ? "" : " (" + reason + ")") +
+                              "; using the built-in cars");
     return DefaultCarCatalogue();
   }
   std::vector<CarEntry> cars;
@@ -93,12 +98,13 @@ std::vector<CarEntry> ParseCarCatalogue(const std::string& text) {
 std::vector<CarEntry> LoadCarCatalogue() {
   const std::string path =
       engine::JoinPath(engine::Application::AssetsPath(), "catalogue/cars.json");
-  const auto text = engine::ReadFile(path);
-  if (!text) {
-    engine::Debug::LogWarning("Car catalogue: cannot read " + path + "; using the built-in cars");
+  const engine::BoundedRead file = engine::ReadBoundedFile(path, engine::kAssetFileLimit);
+  if (!file.text) {
+    engine::Debug::LogWarning("Car catalogue: cannot read " + path + " (" + file.reason +
+                              "); using the built-in cars");
     return DefaultCarCatalogue();
   }
-  return ParseCarCatalogue(*text);
+  return ParseCarCatalogue(*file.text);
 }
 
 }  // namespace scenes

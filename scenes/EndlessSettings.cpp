@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/platform/FileSystem.h"
 
 namespace scenes {
@@ -62,16 +64,23 @@ class Reader {
 }  // namespace
 
 EndlessSettings LoadEndlessSettings(const std::string& path) {
-  EndlessSettings s;
-  const auto text = engine::ReadFile(path);
-  if (!text) {
-    engine::Debug::LogWarning("Endless settings: cannot read " + path + "; using defaults");
-    return s;
+  const engine::BoundedRead file = engine::ReadBoundedFile(path, engine::kAssetFileLimit);
+  if (!file.text) {
+    engine::Debug::LogWarning("Endless settings: cannot read " + path + " (" + file.reason +
+                              "); using defaults");
+    return {};
   }
-  const json root = json::parse(*text, nullptr, false);
+  return ParseEndlessSettings(*file.text, path);
+}
+
+EndlessSettings ParseEndlessSettings(std::string_view text, const std::string& origin) {
+  EndlessSettings s;
+  std::string reason;
+  const json root = engine::ParseBoundedJson(text, engine::kAssetFileLimit, &reason);
   if (root.is_discarded() || !root.is_object()) {
-    engine::Debug::LogWarning("Endless settings: " + path +
-                              " is not a JSON object; using defaults");
+    engine::Debug::LogWarning("Endless settings: " + origin + " is " +
+                              (root.is_discarded() ? reason : "not a JSON object") +
+                              "; using defaults");
     return s;
   }
   Reader r(root);

@@ -3,6 +3,7 @@
 // default here; a missing file, a malformed file or a value of the wrong type or out of range
 // gives one log line naming what was replaced.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -46,8 +47,11 @@ struct EndlessSettings {
   float maxFov = 75;
 };
 
-// Reads the file at path; defaults for whatever is missing or wrong.
+// Reads the file at path (a regular file of at most 4 MiB); defaults for whatever is missing or
+// wrong.
 EndlessSettings LoadEndlessSettings(const std::string& path);
+// The settings a text holds; origin names it in the warnings.
+EndlessSettings ParseEndlessSettings(std::string_view text, const std::string& origin);
 // "<assets>/endless/run.json".
 EndlessSettings LoadEndlessSettings();
 

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "game/menus/MenuCatalogue.h"
 
 namespace scenes {
@@ -23,6 +25,19 @@ bool ReadNumber(const json& entry, const char* key, T& out, T lo, T hi) {
   const double value = it->get<double>();
   if (value < static_cast<double>(lo) || value > static_cast<double>(hi)) return false;
   out = static_cast<T>(value);
+  return true;
+}
+
+// Reads key into out when it is a string that `from` knows; answers false when it is present
+// but unusable.
+template <class T, class From>
+bool ReadName(const json& entry, const char* key, T& out, From from) {
+  auto it = entry.find(key);
+  if (it == entry.end()) return true;
+  if (!it->is_string()) return false;
+  const auto value = from(it->template get<std::string>());
+  if (!value) return false;
+  out = *value;
   return true;
 }
 
@@ -49,13 +64,16 @@ LevelRaceEntry Default(int index) {
 }  // namespace
 
 std::vector<LevelRaceEntry> ParseLevelRaceCatalogue(const std::string& text) {
-  const json root = json::parse(text, nullptr, false);
+  std::string reason;  // set when the text is refused before or by the parser
+  const json root = engine::ParseBoundedJson(text, engine::kAssetFileLimit, &reason);
   const json* list = root.is_object() && root.contains("levels") && root["levels"].is_array()
                          ? &root["levels"]
                          : nullptr;
   std::vector<LevelRaceEntry> levels;
   if (!list || list->empty()) {
-    engine::Debug::LogWarning("Level races: no usable level list; using the built-in levels");
+    engine::Debug::LogWarning("Level races: no usable level list" +
+                              (reason.empty() ? "" : " (" + reason + ")") +
+                              "; using the built-in levels");
     for (int i = 0; i < kDefaultLevels; ++i) levels.push_back(Default(i));
     return levels;
   }
@@ -72,7 +90,10 @@ std::vector<LevelRaceEntry> ParseLevelRaceCatalogue(const std::string& text) {
     const json track = item.contains("track") && item["track"].is_object() ? item["track"] : json();
     bool ok = ReadNumber(item, "laps", entry.laps, 1, 20) &&
               ReadNumber(item, "opponents", entry.opponents, 0, 7) &&
-              ReadNumber(item, "reward", entry.reward, 0, 1000000);
+              ReadNumber(item, "reward", entry.reward, 0, 1000000) &&
+              ReadName(item, "raceType", entry.raceType, packages::racing::RaceTypeFromName) &&
+              ReadName(item, "aiDifficulty", entry.aiDifficulty,
+                       packages::racing::AiDifficultyFromName);
     if (track.is_object())
       ok = ok && ReadNumber(track, "straight", entry.straight, 60.0f, 600.0f) &&
            ReadNumber(track, "radius", entry.radius, 20.0f, 200.0f) &&

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "game/menus/MenuCatalogue.h"
 
 namespace levels {
@@ -64,10 +66,13 @@ std::vector<Track> DefaultTrackCatalogue() {
 }
 
 std::vector<Track> ParseTrackCatalogue(const std::string& text) {
-  const json root = json::parse(text, nullptr, false);
+  std::string reason;  // set when the text is refused before or by the parser
+  const json root = engine::ParseBoundedJson(text, engine::kAssetFileLimit, &reason);
   auto list = root.is_object() ? root.find("tracks") : root.end();
   if (root.is_discarded() || !root.is_object() || list == root.end() || !list->is_array()) {
-    engine::Debug::LogWarning("Track catalogue: no \"tracks\" list; using the built-in tracks");
+    engine::Debug::LogWarning("Track catalogue: no \"tracks\" list" +
+                              (reason.empty() ? "" : " (" + reason + ")") +
+                              "; using the built-in tracks");
     return DefaultTrackCatalogue();
   }
   std::vector<Track> tracks;

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/platform/FileSystem.h"
 
 namespace menus {
@@ -73,12 +75,14 @@ LevelAttributes ReadLevel(const json& level) {
   return a;
 }
 
-// The list under key, or null (logged) when the text has none.
-const json* List(const json& root, const char* key, const char* what) {
+// The list under key, or null (logged) when the text has none; reason says why a text was
+// refused before or by the parser.
+const json* List(const json& root, const std::string& reason, const char* key, const char* what) {
   auto list = root.is_object() ? root.find(key) : root.end();
   if (root.is_discarded() || !root.is_object() || list == root.end() || !list->is_array()) {
-    engine::Debug::LogWarning(std::string(what) + ": no \"" + key +
-                              "\" list; using the built-in one");
+    engine::Debug::LogWarning(std::string(what) + ": no \"" + key + "\" list" +
+                              (reason.empty() ? "" : " (" + reason + ")") +
+                              "; using the built-in one");
     return nullptr;
   }
   return &*list;
@@ -89,17 +93,19 @@ const json* List(const json& root, const char* key, const char* what) {
 std::string ReadCatalogueFile(const std::string& name) {
   const std::string path =
       engine::JoinPath(engine::JoinPath(engine::Application::AssetsPath(), "catalogue"), name);
-  auto text = engine::ReadFile(path);
-  if (!text) {
-    engine::Debug::LogWarning("Catalogue " + path + " cannot be read; using the built-in one");
+  engine::BoundedRead file = engine::ReadBoundedFile(path, engine::kAssetFileLimit);
+  if (!file.text) {
+    engine::Debug::LogWarning("Catalogue " + path + " cannot be read (" + file.reason +
+                              "); using the built-in one");
     return {};
   }
-  return *text;
+  return std::move(*file.text);
 }
 
 std::vector<ShowroomExtras> ParseShowroomExtras(const std::string& text) {
-  const json root = json::parse(text, nullptr, false);
-  const json* list = List(root, "cars", "Showroom");
+  std::string reason;
+  const json root = engine::ParseBoundedJson(text, engine::kAssetFileLimit, &reason);
+  const json* list = List(root, reason, "cars", "Showroom");
   std::vector<ShowroomExtras> out;
   if (!list) return out;
   for (std::size_t i = 0; i < list->size(); ++i) {
@@ -129,8 +135,9 @@ std::vector<LevelAttributes> DefaultLevelCatalogue() {
 }
 
 std::vector<LevelAttributes> ParseLevelCatalogue(const std::string& text) {
-  const json root = json::parse(text, nullptr, false);
-  const json* list = List(root, "levels", "Level catalogue");
+  std::string reason;
+  const json root = engine::ParseBoundedJson(text, engine::kAssetFileLimit, &reason);
+  const json* list = List(root, reason, "levels", "Level catalogue");
   if (!list) return DefaultLevelCatalogue();
   std::vector<LevelAttributes> levels;
   for (std::size_t i = 0; i < list->size(); ++i) {

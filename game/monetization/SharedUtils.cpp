@@ -1,4 +1,4 @@
-#include "game/monetization/SharedUtils.h"
+#include "game/monetization/internal/SharedUtils.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Prefs.h"
 
@@ -53,9 +55,10 @@ bool SharedUtils::GDPRConsent() {
 }
 
 std::optional<ProjectMeta> SharedUtils::GetMeta() {
-  auto text = engine::ReadFile(GetSavePath());
-  if (!text) return std::nullopt;
-  auto json = nlohmann::json::parse(*text, nullptr, false);
+  const engine::BoundedRead file = engine::ReadBoundedFile(GetSavePath(), engine::kAssetFileLimit);
+  if (file.Missing()) return std::nullopt;
+  auto json = file.text ? engine::ParseBoundedJson(*file.text, engine::kAssetFileLimit)
+                        : nlohmann::json(nlohmann::json::value_t::discarded);
   try {
     if (!json.is_discarded() && json.is_object()) return json.get<ProjectMeta>();
   } catch (const std::exception&) {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/platform/FileSystem.h"
 
 namespace packages::iap {
@@ -18,20 +20,27 @@ std::string StringField(const nlohmann::json& entry, const char* key) {
 
 ProductCatalogue ProductCatalogue::Load() {
   const std::string path = engine::JoinPath(engine::Application::AssetsPath(), RelativePath);
-  auto text = engine::ReadFile(path);
-  if (!text) {
+  const engine::BoundedRead file = engine::ReadBoundedFile(path, engine::kAssetFileLimit);
+  if (file.Missing()) {
     engine::Debug::LogWarning("Product catalogue " + path + " not found; the store sells nothing");
     return {};
   }
-  return Parse(*text, path);
+  if (!file.text) {
+    engine::Debug::LogWarning("Product catalogue " + path + " is " + file.reason +
+                              "; the store sells nothing");
+    return {};
+  }
+  return Parse(*file.text, path);
 }
 
 ProductCatalogue ProductCatalogue::Parse(std::string_view text, std::string_view origin) {
-  auto json = nlohmann::json::parse(text, nullptr, false);
+  std::string reason;  // set when the text is refused before or by the parser
+  const auto json = engine::ParseBoundedJson(text, engine::kAssetFileLimit, &reason);
   auto list = json.is_object() ? json.find("products") : json.end();
   if (json.is_discarded() || !json.is_object() || list == json.end() || !list->is_array()) {
-    engine::Debug::LogWarning("Product catalogue " + std::string(origin) +
-                              " has no \"products\" list; the store sells nothing");
+    engine::Debug::LogWarning(
+        "Product catalogue " + std::string(origin) + " has no \"products\" list" +
+        (reason.empty() ? "" : " (" + reason + ")") + "; the store sells nothing");
     return {};
   }
   ProductCatalogue catalogue;

@@ -11,6 +11,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/platform/FileSystem.h"
 #include "game/traffic/Vorn_LensFlare.h"
 #include "game/traffic/Vorn_TrafficCar.h"
@@ -66,16 +68,27 @@ constexpr float kRideHeight = 0.1f;
 }  // namespace
 
 TrafficSettings LoadTrafficSettings(const std::string& path) {
-  TrafficSettings defaults;
-  const auto text = engine::ReadFile(path);
-  if (!text) {
+  const engine::BoundedRead file = engine::ReadBoundedFile(path, engine::kAssetFileLimit);
+  if (file.Missing()) {
     engine::Debug::LogWarning("Traffic settings '" + path + "' not found; using defaults");
-    return defaults;
+    return {};
   }
-  const auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (!file.text) {
+    engine::Debug::LogWarning("Traffic settings '" + path + "' is " + file.reason +
+                              "; using defaults");
+    return {};
+  }
+  return ParseTrafficSettings(*file.text, path);
+}
+
+TrafficSettings ParseTrafficSettings(std::string_view text, const std::string& path) {
+  TrafficSettings defaults;
+  std::string reason;
+  const auto json = engine::ParseBoundedJson(text, engine::kAssetFileLimit, &reason);
   if (!json.is_object()) {
-    engine::Debug::LogWarning("Traffic settings '" + path +
-                              "' is not a JSON object; using defaults");
+    engine::Debug::LogWarning("Traffic settings '" + path + "' is " +
+                              (json.is_discarded() ? reason : "not a JSON object") +
+                              "; using defaults");
     return defaults;
   }
   TrafficSettings out = defaults;

@@ -4,6 +4,7 @@
 // drive are read from "<assets>/endless/traffic.json"; anything missing or malformed falls back
 // to the defaults here with one log line.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -30,7 +31,11 @@ struct TrafficSettings {
   };
 };
 
+// Reads the file at path (a regular file of at most 4 MiB); defaults for whatever is missing or
+// wrong, with one warning naming what was replaced.
 TrafficSettings LoadTrafficSettings(const std::string& path);
+// The settings a text holds; origin names it in the warnings.
+TrafficSettings ParseTrafficSettings(std::string_view text, const std::string& origin);
 // "<assets>/endless/traffic.json".
 TrafficSettings LoadTrafficSettings();
 
