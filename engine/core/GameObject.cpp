@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
+#include "engine/core/internal/EngineState.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/EngineState.h"
+#include "engine/core/internal/EngineState.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
+#include "engine/core/internal/EngineState.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/gl/GlFont.h"
+#include "engine/gl/internal/GlFont.h"
 
 #include <stb_truetype.h>
 

@@ -1,4 +1,4 @@
-#include "engine/gl/GlMeshProgram.h"
+#include "engine/gl/internal/GlMeshProgram.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "engine/gl/GlProgram.h"
+#include "engine/gl/internal/GlProgram.h"
 
 #include "engine/core/Log.h"
 

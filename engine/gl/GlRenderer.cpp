@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/gl/GlMeshProgram.h"
-#include "engine/gl/GlSprites.h"
-#include "engine/gl/GlTextures.h"
+#include "engine/gl/internal/GlMeshProgram.h"
+#include "engine/gl/internal/GlSprites.h"
+#include "engine/gl/internal/GlTextures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"

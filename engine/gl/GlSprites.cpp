@@ -1,4 +1,4 @@
-#include "engine/gl/GlSprites.h"
+#include "engine/gl/internal/GlSprites.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "engine/gl/GlTextures.h"
+#include "engine/gl/internal/GlTextures.h"
 
 #include "engine/render/Texture.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/gl/GlFont.h"
-#include "engine/gl/GlProgram.h"
-#include "engine/gl/GlTextures.h"
+#include "engine/gl/internal/GlFont.h"
+#include "engine/gl/internal/GlProgram.h"
+#include "engine/gl/internal/GlTextures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RichText.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/gl/WindowEvents.h"
+#include "engine/gl/internal/WindowEvents.h"
 
 namespace engine {
 

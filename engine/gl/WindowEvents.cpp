@@ -1,4 +1,4 @@
-#include "engine/gl/WindowEvents.h"
+#include "engine/gl/internal/WindowEvents.h"
 
 #include <algorithm>
 #include <optional>

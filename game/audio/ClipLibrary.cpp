@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "game/audio/ClipRecipes.h"
+#include "game/audio/internal/ClipRecipes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "game/audio/ClipRecipes.h"
+#include "game/audio/internal/ClipRecipes.h"
 
 namespace synth {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/audio/Synth.h"
+#include "game/audio/internal/Synth.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "game/core/AdEnums.h"
 
-#include "game/core/EnumNames.h"
+#include "game/core/internal/EnumNames.h"
 
 using game_core_detail::NameOf;
 

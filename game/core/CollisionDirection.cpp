@@ -1,6 +1,6 @@
 #include "game/core/CollisionDirection.h"
 
-#include "game/core/EnumNames.h"
+#include "game/core/internal/EnumNames.h"
 
 std::string_view ToString(CollisionDirection value) {
   return game_core_detail::NameOf(

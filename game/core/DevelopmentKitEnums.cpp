@@ -1,6 +1,6 @@
 #include "game/core/DevelopmentKitEnums.h"
 
-#include "game/core/EnumNames.h"
+#include "game/core/internal/EnumNames.h"
 
 namespace Moravel::DevelopmentKit {
 

@@ -1,6 +1,6 @@
 #include "game/core/Mode.h"
 
-#include "game/core/EnumNames.h"
+#include "game/core/internal/EnumNames.h"
 
 std::string_view ToString(Mode value) {
   return game_core_detail::NameOf(value,

@@ -1,4 +1,4 @@
-#include "game/levels/BallHealth.h"
+#include "game/levels/internal/BallHealth.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"

@@ -1,4 +1,4 @@
-#include "game/levels/ResponseCurve.h"
+#include "game/levels/internal/ResponseCurve.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/levels/VehicleNitro.h"
+#include "game/levels/internal/VehicleNitro.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"

@@ -1,4 +1,4 @@
-#include "game/levels/VehicleUtils.h"
+#include "game/levels/internal/VehicleUtils.h"
 
 const float VehicleUtils::ToMetersPerSecs = 1.0f / VehicleUtils::ToKmh;
 

@@ -1,4 +1,4 @@
-#include "game/menus/MVL_AdManager.h"
+#include "game/menus/internal/MVL_AdManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/menus/MVL_Autohide.h"
+#include "game/menus/internal/MVL_Autohide.h"
 
 #include "engine/core/GameObject.h"
 

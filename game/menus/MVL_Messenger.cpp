@@ -1,4 +1,4 @@
-#include "game/menus/MVL_Messenger.h"
+#include "game/menus/internal/MVL_Messenger.h"
 
 #include "engine/ui/Text.h"
 

@@ -1,4 +1,4 @@
-#include "game/menus/NumberCounterUpdater.h"
+#include "game/menus/internal/NumberCounterUpdater.h"
 
 #include <charconv>
 #include <string>

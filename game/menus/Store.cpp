@@ -1,4 +1,4 @@
-#include "game/menus/Store.h"
+#include "game/menus/internal/Store.h"
 
 #include "engine/core/Log.h"
 #include "game/core/MVDataBase.h"

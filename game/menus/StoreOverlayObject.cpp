@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menus/MVL_Store.h"
-#include "game/menus/Store.h"
 #include "game/menus/WidgetBuilders.h"
+#include "game/menus/internal/MVL_Store.h"
+#include "game/menus/internal/Store.h"
 #include "packages/iap/PurchaseButton.h"
 #include "packages/iap/StoreService.h"
 

@@ -6,8 +6,8 @@
 #include "game/core/SaveData.h"
 #include "game/monetization/AdManagerHooks.h"
 #include "game/monetization/AdMobController.h"
-#include "game/monetization/AdsRemoteConfigManager.h"
 #include "game/monetization/HelioAdController.h"
+#include "game/monetization/internal/AdsRemoteConfigManager.h"
 
 namespace Moravel::Monetization {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/ResourcesJson.h"
 #include "game/monetization/AdManager.h"
-#include "game/monetization/EngineLocal.h"
+#include "game/monetization/internal/EngineLocal.h"
 
 namespace Moravel::Monetization {
 

@@ -1,4 +1,4 @@
-#include "game/monetization/AdsRemoteConfigManager.h"
+#include "game/monetization/internal/AdsRemoteConfigManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/monetization/EngineLocal.h"
+#include "game/monetization/internal/EngineLocal.h"
 #include "packages/analytics/Analytics.h"
 
 namespace {

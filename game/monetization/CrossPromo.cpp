@@ -1,9 +1,9 @@
-#include "game/monetization/CrossPromo.h"
+#include "game/monetization/internal/CrossPromo.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
-#include "game/monetization/AdsRemoteConfigManager.h"
+#include "game/monetization/internal/AdsRemoteConfigManager.h"
 
 void CrossPromo::Start() {
   image = GetComponent<engine::Image>();

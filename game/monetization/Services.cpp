@@ -1,8 +1,8 @@
 #include "game/monetization/Services.h"
 
 #include "game/monetization/AdManager.h"
-#include "game/monetization/AdsRemoteConfigManager.h"
 #include "game/monetization/AnalyticsEvents.h"
+#include "game/monetization/internal/AdsRemoteConfigManager.h"
 
 namespace Moravel::Monetization {
 

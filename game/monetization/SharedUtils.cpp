@@ -1,4 +1,4 @@
-#include "game/monetization/SharedUtils.h"
+#include "game/monetization/internal/SharedUtils.h"
 
 #include <algorithm>
 #include <filesystem>

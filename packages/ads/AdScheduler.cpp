@@ -1,10 +1,10 @@
-#include "packages/ads/AdScheduler.h"
+#include "packages/ads/internal/AdScheduler.h"
 
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "packages/ads/AdViews.h"
 #include "packages/ads/Overlay.h"
+#include "packages/ads/internal/AdViews.h"
 
 namespace packages::ads {
 

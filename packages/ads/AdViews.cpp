@@ -1,4 +1,4 @@
-#include "packages/ads/AdViews.h"
+#include "packages/ads/internal/AdViews.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/platform/Application.h"
-#include "packages/ads/AdScheduler.h"
 #include "packages/ads/BannerStrip.h"
-#include "packages/ads/NetworkRuntime.h"
 #include "packages/ads/Overlay.h"
+#include "packages/ads/internal/AdScheduler.h"
+#include "packages/ads/internal/NetworkRuntime.h"
 
 namespace packages::ads {
 namespace {

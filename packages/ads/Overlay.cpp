@@ -1,7 +1,7 @@
 #include "packages/ads/Overlay.h"
 
 #include "engine/core/Time.h"
-#include "packages/ads/AdScheduler.h"
+#include "packages/ads/internal/AdScheduler.h"
 
 namespace packages::ads {
 

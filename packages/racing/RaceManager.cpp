@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Report.h"
-#include "packages/racing/RaceStateHash.h"
+#include "packages/racing/internal/RaceStateHash.h"
 #include "packages/vehicle/AiDriver.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/VehicleSceneManager.h"

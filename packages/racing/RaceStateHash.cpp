@@ -1,4 +1,4 @@
-#include "packages/racing/RaceStateHash.h"
+#include "packages/racing/internal/RaceStateHash.h"
 
 #include <cmath>
 #include <cstdint>

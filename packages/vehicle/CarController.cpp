@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelVehicle.h"
-#include "packages/vehicle/SpeedUnits.h"
+#include "packages/vehicle/internal/SpeedUnits.h"
 
 namespace packages::vehicle {
 

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/internal/NullAudioBackend.h"
 #include "engine/core/Time.h"
 #include "tests/support/TestEngine.h"
 

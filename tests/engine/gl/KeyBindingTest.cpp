@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/gl/WindowEvents.h"
+#include "engine/gl/internal/WindowEvents.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "tests/support/TestEngine.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gl/GlFont.h"
+#include "engine/gl/internal/GlFont.h"
 
 namespace {
 

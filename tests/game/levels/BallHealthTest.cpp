@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/levels/BallHealth.h"
 #include "game/levels/MVL_GamePlay.h"
+#include "game/levels/internal/BallHealth.h"
 #include "tests/game/levels/LevelFixture.h"
 
 namespace {

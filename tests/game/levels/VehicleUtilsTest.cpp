@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/levels/VehicleUtils.h"
+#include "game/levels/internal/VehicleUtils.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/audio/ClipLibrary.h"
-#include "game/levels/VehicleNitro.h"
 #include "game/levels/commonScript.h"
+#include "game/levels/internal/VehicleNitro.h"
 #include "tests/game/levels/LevelFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/menus/MVL_Autohide.h"
-#include "game/menus/MVL_Messenger.h"
+#include "game/menus/internal/MVL_Autohide.h"
+#include "game/menus/internal/MVL_Messenger.h"
 #include "tests/game/menus/MenuFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/menus/NumberCounterSystem.h"
-#include "game/menus/NumberCounterUpdater.h"
+#include "game/menus/internal/NumberCounterUpdater.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

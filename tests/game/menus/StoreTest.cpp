@@ -3,11 +3,11 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/UnlockRecords.h"
 #include "game/menus/InAppControllerObject.h"
-#include "game/menus/MVL_AdManager.h"
 #include "game/menus/MVL_InAppController.h"
-#include "game/menus/MVL_Store.h"
-#include "game/menus/Store.h"
 #include "game/menus/StoreOverlayObject.h"
+#include "game/menus/internal/MVL_AdManager.h"
+#include "game/menus/internal/MVL_Store.h"
+#include "game/menus/internal/Store.h"
 #include "tests/game/menus/EconomyFixture.h"
 
 namespace {

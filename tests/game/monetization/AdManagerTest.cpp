@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
-#include "game/monetization/AdsRemoteConfigManager.h"
+#include "game/monetization/internal/AdsRemoteConfigManager.h"
 #include "packages/ads/BannerStrip.h"
 #include "packages/ads/Overlay.h"
 #include "tests/game/monetization/MonetizationTestSupport.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Prefs.h"
-#include "game/monetization/AdsRemoteConfigManager.h"
+#include "game/monetization/internal/AdsRemoteConfigManager.h"
 #include "tests/game/monetization/MonetizationTestSupport.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
-#include "game/monetization/AdsRemoteConfigManager.h"
-#include "game/monetization/CrossPromo.h"
+#include "game/monetization/internal/AdsRemoteConfigManager.h"
+#include "game/monetization/internal/CrossPromo.h"
 #include "tests/game/monetization/MonetizationTestSupport.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Prefs.h"
-#include "game/monetization/JsonHelper.h"
-#include "game/monetization/ReadOnlyDictionary.h"
-#include "game/monetization/SharedUtils.h"
+#include "game/monetization/internal/JsonHelper.h"
+#include "game/monetization/internal/ReadOnlyDictionary.h"
+#include "game/monetization/internal/SharedUtils.h"
 #include "tests/game/monetization/MonetizationTestSupport.h"
 
 using namespace Stellmark::Shared;

@@ -6,9 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "packages/ads/AdViews.h"
 #include "packages/ads/MobileAds.h"
 #include "packages/ads/Overlay.h"
+#include "packages/ads/internal/AdViews.h"
 #include "tests/packages/ads/AdsTestSupport.h"
 
 using namespace packages::ads;

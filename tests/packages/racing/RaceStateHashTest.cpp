@@ -4,7 +4,7 @@
 
 #include "RaceFixture.h"
 #include "engine/platform/Report.h"
-#include "packages/racing/RaceStateHash.h"
+#include "packages/racing/internal/RaceStateHash.h"
 
 using namespace racing_testing;
 

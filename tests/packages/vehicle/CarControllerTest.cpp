@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "VehicleFixture.h"
-#include "packages/vehicle/SpeedUnits.h"
+#include "packages/vehicle/internal/SpeedUnits.h"
 
 using namespace vehicle_testing;
 

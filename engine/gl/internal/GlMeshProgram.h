@@ -7,7 +7,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Math.h"
-#include "engine/gl/GlProgram.h"
+#include "engine/gl/internal/GlProgram.h"
 
 namespace engine::gl {
 

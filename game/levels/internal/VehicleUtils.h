@@ -4,7 +4,7 @@
 // curves from key points.
 #include <vector>
 
-#include "game/levels/ResponseCurve.h"
+#include "game/levels/internal/ResponseCurve.h"
 
 class VehicleUtils {
  public:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/gl/GlProgram.h"
+#include "engine/gl/internal/GlProgram.h"
 
 namespace engine::gl {
 

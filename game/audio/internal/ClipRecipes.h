@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/audio/Synth.h"
+#include "game/audio/internal/Synth.h"
 
 namespace synth {
 
