@@ -54,6 +54,13 @@ void AudioSource::OutputGroup(std::string value) {
   PushGains();
 }
 
+void AudioSource::IgnoreListenerPause(bool value) {
+  ignoreListenerPause = value;
+  if (!system) return;
+  if (main.id) system->Backend().SetIgnoresListenerPause(main.id, value);
+  for (auto& v : oneShots) system->Backend().SetIgnoresListenerPause(v.id, value);
+}
+
 float AudioSource::EffectiveVolume() const {
   AudioSystem* s = system ? system : AudioSystem::Find();
   return s ? volume * s->Mixer().GroupGain(group) : volume;
@@ -66,6 +73,7 @@ void AudioSource::StartVoice(Voice& voice, double offset) {
   b.SetClip(voice.id, voice.clip);
   b.SetLoop(voice.id, isMain && loop);
   b.SetPitch(voice.id, pitch);
+  b.SetIgnoresListenerPause(voice.id, ignoreListenerPause);
   voice.pushedGain = EffectiveVolume() * voice.scale;
   b.SetGain(voice.id, voice.pushedGain);
   b.Play(voice.id, static_cast<float>(offset));
@@ -231,6 +239,7 @@ void AudioSource::ResumeVoices() {
     b.SetClip(v.id, v.clip);
     b.SetLoop(v.id, isMain && loop);
     b.SetPitch(v.id, pitch);
+    b.SetIgnoresListenerPause(v.id, ignoreListenerPause);
     v.pushedGain = EffectiveVolume() * v.scale;
     b.SetGain(v.id, v.pushedGain);
     b.Play(v.id, static_cast<float>(v.time));

@@ -3,6 +3,7 @@
 // (unscaled) time at the source's pitch, once per frame after LateUpdate, starting with the
 // frame after the one it was started in; the listener's pause halts it. A non-looping clip
 // stops by itself when it has played out (its time goes back to 0); a looping one wraps.
+// A source that ignores the listener's pause plays on through it, one-shots included.
 // One-shots play beside the main clip, never cut it, and end by themselves.
 //
 // Play restarts the main clip from the beginning; Pause and UnPause hold and resume the main
@@ -42,6 +43,10 @@ class AudioSource : public Behaviour {
   // Mixer group: "Music", "SFX" or "" for none.
   const std::string& OutputGroup() const { return group; }
   void OutputGroup(std::string value);
+  // Default false. Switching it while the listener is paused holds or releases the sounds at
+  // once.
+  bool IgnoreListenerPause() const { return ignoreListenerPause; }
+  void IgnoreListenerPause(bool value);
 
   void Play();
   // Plays clip once at Volume() × volumeScale over whatever is playing. A null clip is refused
@@ -99,6 +104,7 @@ class AudioSource : public Behaviour {
   float pitch = 1;
   bool loop = false;
   bool playOnAwake = true;
+  bool ignoreListenerPause = false;
   std::string group;
   Voice main;
   std::vector<Voice> oneShots;

@@ -5,16 +5,22 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/internal/NullAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Report.h"
 
 namespace engine {
+namespace {
+constexpr const char* kReportSection = "audio";
+}
 
 AudioSystem::AudioSystem() : backend(std::make_unique<NullAudioBackend>()) {
   sources.reserve(32);
+  Report::AddSection(kReportSection, [this] { return ReportSection(); });
 }
 
 AudioSystem::~AudioSystem() {
+  Report::RemoveSection(kReportSection);
   // Sources outliving the system (never the case in a running engine) must not call back.
   for (AudioSource* s : sources) s->system = nullptr;
 }
@@ -29,12 +35,33 @@ AudioSystem* AudioSystem::Find() {
 }
 
 void AudioSystem::LateFrame() {
-  if (!listenerPaused) {
-    const double dt = Time::UnscaledDeltaTime();
-    const std::int64_t frame = Time::FrameCount();
-    for (std::size_t i = 0; i < sources.size(); ++i) sources[i]->Advance(dt, frame);
-  }
+  RecordHeard();
+  const double dt = Time::UnscaledDeltaTime();
+  const std::int64_t frame = Time::FrameCount();
+  for (std::size_t i = 0; i < sources.size(); ++i)
+    if (!listenerPaused || sources[i]->IgnoreListenerPause()) sources[i]->Advance(dt, frame);
   for (AudioSource* s : sources) s->PushGains();
+}
+
+void AudioSystem::RecordHeard() {
+  for (const HeardSound& sound : Heard()) {
+    if (!(sound.gain > 0)) continue;
+    if (std::find(heardClips.begin(), heardClips.end(), sound.clip) == heardClips.end())
+      heardClips.emplace_back(sound.clip);
+  }
+}
+
+nlohmann::ordered_json AudioSystem::ReportSection() const {
+  nlohmann::ordered_json section;
+  section["heard"] = heardClips;
+  nlohmann::ordered_json now = nlohmann::ordered_json::array();
+  for (const HeardSound& sound : Heard())
+    if (sound.gain > 0) now.push_back(std::string(sound.clip));
+  section["playing"] = std::move(now);
+  section["listenerVolume"] = listenerVolume;
+  section["listenerPaused"] = listenerPaused;
+  section["oneShotsStarted"] = oneShotsStarted;
+  return section;
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> next) {
@@ -58,8 +85,8 @@ void AudioSystem::ListenerPaused(bool paused) {
 
 std::vector<HeardSound> AudioSystem::Heard() const {
   std::vector<HeardSound> out;
-  if (listenerPaused) return out;
   for (const AudioSource* s : sources) {
+    if (listenerPaused && !s->IgnoreListenerPause()) continue;
     const float gain = s->EffectiveVolume() * listenerVolume;
     const auto& m = s->MainVoice();
     if (m.playing && !m.paused && m.clip)

@@ -1,10 +1,13 @@
 #pragma once
 // The audio of the running engine: the listener, the mixer, the backend (the null one until
 // another is installed) and every switched-on source. Each frame, in LateFrame, it advances
-// playback by the unscaled frame time (unless the listener is paused) and pushes changed gains
-// to the backend.
+// playback by the unscaled frame time (while the listener is paused, only the sources that
+// ignore its pause) and pushes changed gains to the backend. While it lives it serves the run
+// report's section "audio": every clip heard so far, the sounds heard now and the listener.
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,8 +55,14 @@ class AudioSystem final : public System {
   void ListenerPaused(bool paused);
 
   // Every sound playing now with its gain, in the order the sources were switched on (main
-  // clip before one-shots). Empty while the listener is paused: nothing is heard.
+  // clip before one-shots). While the listener is paused only the sources that ignore the
+  // pause are heard. Paused sounds are not heard.
   std::vector<HeardSound> Heard() const;
+  // The name of every clip heard with a gain above 0 in some frame since the system was
+  // created, in the order first heard. Taken in LateFrame, so a sound started and stopped
+  // within one frame is not among them.
+  const std::vector<std::string>& HeardClips() const { return heardClips; }
+  nlohmann::ordered_json ReportSection() const;
   // One-shots started since the system was created.
   std::int64_t OneShotsStarted() const { return oneShotsStarted; }
 
@@ -65,7 +74,10 @@ class AudioSystem final : public System {
  private:
   std::unique_ptr<AudioBackend> backend;
   AudioMixer mixer;
+  void RecordHeard();
+
   std::vector<AudioSource*> sources;
+  std::vector<std::string> heardClips;
   float listenerVolume = 1;
   bool listenerPaused = false;
   unsigned pushedMixerVersion = 0;

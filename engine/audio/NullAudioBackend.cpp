@@ -1,4 +1,4 @@
-#include "engine/audio/internal/NullAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 
 namespace engine {
 
@@ -46,6 +46,10 @@ void NullAudioBackend::Stop(VoiceId voice) {
     it->second.playing = false;
     it->second.paused = false;
   }
+}
+
+void NullAudioBackend::SetIgnoresListenerPause(VoiceId voice, bool ignores) {
+  if (auto it = voices.find(voice); it != voices.end()) it->second.ignoresListenerPause = ignores;
 }
 
 const NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) const {

@@ -19,15 +19,13 @@ struct OpenALBackend::Impl {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   bool loopback = false;
-  bool devicePause = false;  // ALC_SOFT_pause_device usable on this device
   LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
-  LPALCDEVICEPAUSESOFT pauseDevice = nullptr;
-  LPALCDEVICERESUMESOFT resumeDevice = nullptr;
 
   struct Voice {
     ALuint source = 0;  // 0 when the driver ran out of sources: the voice stays silent
     std::shared_ptr<const AudioClip> clip;
     bool held = false;  // paused by the listener's pause, resumed when it ends
+    bool ignoresPause = false;
   };
   struct Buffer {
     std::weak_ptr<const AudioClip> clip;
@@ -120,13 +118,6 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenDefaultDevice(std::string* err
     return nullptr;
   }
   if (!impl->MakeContext(nullptr, error)) return nullptr;
-  if (alcIsExtensionPresent(impl->device, "ALC_SOFT_pause_device")) {
-    impl->pauseDevice = reinterpret_cast<LPALCDEVICEPAUSESOFT>(
-        alcGetProcAddress(impl->device, "alcDevicePauseSOFT"));
-    impl->resumeDevice = reinterpret_cast<LPALCDEVICERESUMESOFT>(
-        alcGetProcAddress(impl->device, "alcDeviceResumeSOFT"));
-    impl->devicePause = impl->pauseDevice && impl->resumeDevice;
-  }
   return std::unique_ptr<OpenALBackend>(new OpenALBackend(std::move(impl)));
 }
 
@@ -248,7 +239,7 @@ void OpenALBackend::Play(VoiceId id, float offsetSeconds) {
   alSourceRewind(v->source);
   const float offset = std::isfinite(offsetSeconds) ? offsetSeconds : 0.0f;
   alSourcef(v->source, AL_SEC_OFFSET, std::clamp(offset, 0.0f, v->clip->Length()));
-  if (impl->listenerPaused && !impl->devicePause)
+  if (impl->listenerPaused && !v->ignoresPause)
     v->held = true;
   else
     alSourcePlay(v->source);
@@ -272,6 +263,23 @@ void OpenALBackend::Stop(VoiceId id) {
   alSourceStop(v->source);
 }
 
+void OpenALBackend::SetIgnoresListenerPause(VoiceId id, bool ignores) {
+  Impl::Voice* v = impl->Find(id);
+  if (!v || v->ignoresPause == ignores) return;
+  v->ignoresPause = ignores;
+  if (!v->source || !impl->listenerPaused) return;
+  impl->Current();
+  if (ignores && v->held) {
+    v->held = false;
+    alSourcePlay(v->source);
+  } else if (!ignores) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(v->source, AL_SOURCE_STATE, &state);
+    v->held = state == AL_PLAYING;
+    if (v->held) alSourcePause(v->source);
+  }
+}
+
 void OpenALBackend::SetListenerGain(float gain) {
   impl->Current();
   alListenerf(AL_GAIN, std::isfinite(gain) ? std::max(gain, 0.0f) : 0.0f);
@@ -281,12 +289,8 @@ void OpenALBackend::SetListenerPaused(bool paused) {
   if (paused == impl->listenerPaused) return;
   impl->listenerPaused = paused;
   impl->Current();
-  if (impl->devicePause) {
-    paused ? impl->pauseDevice(impl->device) : impl->resumeDevice(impl->device);
-    return;
-  }
   for (auto& [id, v] : impl->voices) {
-    if (!v.source) continue;
+    if (!v.source || v.ignoresPause) continue;
     if (paused) {
       ALint state = AL_STOPPED;
       alGetSourcei(v.source, AL_SOURCE_STATE, &state);

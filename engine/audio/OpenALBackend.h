@@ -1,7 +1,8 @@
 #pragma once
 // The backend that plays through OpenAL. Each clip becomes one 16-bit buffer, made the first
 // time a voice uses it and freed once no voice holds the clip; each voice is one source. The
-// listener's pause pauses the device where the driver can, otherwise every playing source.
+// listener's pause pauses every playing source except those that ignore it (never the whole
+// device, which would silence those too) and resumes them when it ends.
 // Main thread only. Each backend has its own context and makes it current before it calls
 // OpenAL, so a playback backend and a loopback one can live side by side.
 #include <memory>
@@ -37,6 +38,7 @@ class OpenALBackend final : public AudioBackend {
   void Play(VoiceId voice, float offsetSeconds) override;
   void Pause(VoiceId voice) override;
   void Stop(VoiceId voice) override;
+  void SetIgnoresListenerPause(VoiceId voice, bool ignores) override;
   void SetListenerGain(float gain) override;
   void SetListenerPaused(bool paused) override;
 

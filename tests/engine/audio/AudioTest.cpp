@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,8 +10,9 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/internal/NullAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Report.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;
@@ -162,6 +164,86 @@ TEST_F(AudioTest, ListenerPauseStopsPlaybackProgress) {
   Step(30);
   EXPECT_NEAR(s.Time(), 1.0f, 1e-3);
   EXPECT_EQ(AudioSystem::Get().Heard().size(), 1u);
+}
+
+TEST_F(AudioTest, ASourceThatIgnoresTheListenerPausePlaysThroughIt) {
+  AudioSource& music = MakeSource("bg", Tone("music", 5));
+  AudioSource& ending = MakeSource("end", nullptr);
+  music.Play();
+  Step(30);
+  AudioListener::Pause(true);
+  ending.IgnoreListenerPause(true);
+  ending.PlayOneShot(Tone("failed", 2));
+  Step(30);
+  EXPECT_NEAR(music.Time(), 0.5f, 1e-3);
+  ASSERT_EQ(ending.OneShots().size(), 1u);
+  EXPECT_NEAR(ending.OneShots()[0].time, 0.5f, 1e-3);
+  const auto heard = AudioSystem::Get().Heard();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].clip, "failed");
+  EXPECT_FALSE(Backend().Find(music.MainVoice().id)->ignoresListenerPause);
+  EXPECT_TRUE(Backend().Find(ending.OneShots()[0].id)->ignoresListenerPause);
+
+  // Taking the exception back under the pause holds the sound where it is.
+  ending.IgnoreListenerPause(false);
+  EXPECT_FALSE(Backend().Find(ending.OneShots()[0].id)->ignoresListenerPause);
+  const double held = ending.OneShots()[0].time;
+  Step(30);
+  EXPECT_EQ(ending.OneShots()[0].time, held);
+  EXPECT_TRUE(AudioSystem::Get().Heard().empty());
+  AudioListener::Pause(false);
+  Step(30);
+  EXPECT_NEAR(music.Time(), 1.0f, 1e-3);
+  EXPECT_EQ(AudioSystem::Get().Heard().size(), 2u);
+}
+
+TEST_F(AudioTest, TheReportListsEveryClipHeardOnceInTheOrderFirstHeard) {
+  AudioSource& loud = MakeSource("loud", nullptr);
+  AudioSource& mute = MakeSource("mute", nullptr);
+  AudioSource& held = MakeSource("held", Tone("held", 5));
+  mute.Volume(0);
+  held.Play();
+  held.Pause();
+  struct Case {
+    const char* what;
+    std::function<void()> play;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Case> cases = {
+      {"a one-shot", [&] { loud.PlayOneShot(Tone("beep", 0.1f)); }, {"beep"}},
+      {"at volume 0", [&] { mute.PlayOneShot(Tone("quiet", 1)); }, {"beep"}},
+      {"a paused source", [] {}, {"beep"}},
+      {"under the listener's pause",
+       [&] {
+         AudioListener::Pause(true);
+         loud.PlayOneShot(Tone("unheard", 1));
+       },
+       {"beep"}},
+      {"the same clip again",
+       [&] {
+         AudioListener::Pause(false);
+         loud.PlayOneShot(Tone("beep", 0.1f));
+       },
+       {"beep", "unheard"}},
+      {"the master volume at 0",
+       [&] {
+         AudioListener::Volume(0);
+         loud.PlayOneShot(Tone("late", 1));
+       },
+       {"beep", "unheard"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.play();
+    Step(3);
+    EXPECT_EQ(AudioSystem::Get().HeardClips(), c.heard);
+  }
+  const auto report = Report::Collect();
+  ASSERT_TRUE(report.contains("audio"));
+  EXPECT_EQ(report["audio"]["heard"], nlohmann::ordered_json({"beep", "unheard"}));
+  EXPECT_EQ(report["audio"]["playing"], nlohmann::ordered_json::array());
+  EXPECT_EQ(report["audio"]["listenerVolume"], 0.0f);
+  EXPECT_EQ(report["audio"]["listenerPaused"], false);
 }
 
 TEST_F(AudioTest, MixerParametersScaleTheirGroupOnly) {

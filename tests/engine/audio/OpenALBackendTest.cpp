@@ -86,6 +86,23 @@ TEST_F(OpenALBackendTest, ListenerPauseSilencesAndResumes) {
   EXPECT_NEAR(Level(*backend), playing, 0.01f * playing);
 }
 
+TEST_F(OpenALBackendTest, AVoiceThatIgnoresTheListenerPauseIsStillHeard) {
+  const engine::VoiceId ending = backend->CreateVoice();
+  backend->SetIgnoresListenerPause(ending, true);
+  backend->SetClip(ending, Tone());
+  backend->SetLoop(ending, true);
+  backend->Play(ending, 0);
+  const float alone = Level(*backend);
+  ASSERT_GT(alone, 0.1f);
+  PlayTone(1);
+  backend->SetListenerPaused(true);
+  EXPECT_NEAR(Level(*backend), alone, 0.01f * alone) << "only the ending voice is heard";
+  backend->SetIgnoresListenerPause(ending, false);
+  EXPECT_FLOAT_EQ(Level(*backend), 0.0f);
+  backend->SetListenerPaused(false);
+  EXPECT_GT(Level(*backend), 0.1f);
+}
+
 TEST_F(OpenALBackendTest, OneShotEndsByItself) {
   const engine::VoiceId voice = backend->CreateVoice();
   backend->SetClip(voice, Tone());

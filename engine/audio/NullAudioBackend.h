@@ -1,0 +1,49 @@
+#pragma once
+// A backend that plays nothing and keeps every voice's state, for headless runs and tests.
+#include <memory>
+#include <unordered_map>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class NullAudioBackend final : public AudioBackend {
+ public:
+  struct Voice {
+    std::shared_ptr<const AudioClip> clip;
+    float gain = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool playing = false;
+    bool paused = false;
+    float startOffset = 0;  // of the last Play
+    bool ignoresListenerPause = false;
+  };
+
+  VoiceId CreateVoice() override;
+  void DestroyVoice(VoiceId voice) override;
+  void SetClip(VoiceId voice, std::shared_ptr<const AudioClip> clip) override;
+  void SetGain(VoiceId voice, float gain) override;
+  void SetPitch(VoiceId voice, float pitch) override;
+  void SetLoop(VoiceId voice, bool loop) override;
+  void Play(VoiceId voice, float offsetSeconds) override;
+  void Pause(VoiceId voice) override;
+  void Stop(VoiceId voice) override;
+  void SetIgnoresListenerPause(VoiceId voice, bool ignores) override;
+  void SetListenerGain(float gain) override { listenerGain = gain; }
+  void SetListenerPaused(bool paused) override { listenerPaused = paused; }
+
+  // Null for an unknown or destroyed voice.
+  const Voice* Find(VoiceId voice) const;
+  std::size_t VoiceCount() const { return voices.size(); }
+  float ListenerGain() const { return listenerGain; }
+  bool ListenerPaused() const { return listenerPaused; }
+
+ private:
+  std::unordered_map<VoiceId, Voice> voices;
+  VoiceId next = 1;
+  float listenerGain = 1;
+  bool listenerPaused = false;
+};
+
+}  // namespace engine
