@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -48,6 +49,11 @@ SaveData& Save() {
 
 GameplayController* GameplayController::Instance() {
   return instance.Get();
+}
+
+bool GameplayController::RunIsOver() {
+  const GameplayController* run = instance.Get();
+  return run && run->currentGameState == GameState::END;
 }
 
 void GameplayController::Awake() {
@@ -131,8 +137,10 @@ void GameplayController::Update() {
   if (currentGameState == GameState::END) return;
   const float dt = engine::Time::DeltaTime();
   if (gameplayTimeInSeconds > 0) {
-    gameplayTimeInSeconds -= dt;
+    // The clock stops at zero: a run that ran out of time has none left.
+    gameplayTimeInSeconds = std::max(0.0f, gameplayTimeInSeconds - dt);
   } else {
+    gameplayTimeInSeconds = 0;
     currentGameState = GameState::END;
     engine::Debug::Log("EndFromMe");
     EndRun();
@@ -183,6 +191,7 @@ void GameplayController::AddMagnetLifeTime(float timeInSeconds) {
 }
 
 void GameplayController::AddGameplayTime(float timeInSeconds) {
+  if (currentGameState == GameState::END) return;
   gameplayTimeInSeconds += timeInSeconds;
   totalGameplayTime = gameplayTimeInSeconds;
 }
@@ -196,6 +205,8 @@ void GameplayController::PlaceCheckpoint() {
 }
 
 void GameplayController::OnCheckpointPickedCallback() {
+  // The car coasts on after the end and may still drive through the gate ahead.
+  if (currentGameState == GameState::END) return;
   ++checkpointsPassed;
   PlaceCheckpoint();
 }
@@ -209,8 +220,13 @@ void GameplayController::ConsumeHit() {
 void GameplayController::EndRun() {
   if (endProcedureDone) return;
   EndGame();
+  // The end procedure paused the listener, which holds every other sound of the run; the
+  // car's one-shot player sounds through it so the failed sound is heard.
   if (player)
-    if (auto* control = player->GetComponent<PlayerControl>()) control->PlaySFX(levelFailedSfx);
+    if (auto* control = player->GetComponent<PlayerControl>()) {
+      if (control->sfxPlayer) control->sfxPlayer->IgnoreListenerPause(true);
+      control->PlaySFX(levelFailedSfx);
+    }
   if (auto* camera = engine::FindObjectOfType<PlayerFollowCamera>()) camera->Enabled(false);
 }
 

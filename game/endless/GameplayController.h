@@ -69,13 +69,16 @@ class GameplayController : public engine::Behaviour {
 
   // The run controller of the current scene: the first one to wake while the slot was empty.
   static GameplayController* Instance();
+  // Whether the current scene's run is in END (false without a run). The road and the traffic
+  // then stand still around the stopped camera.
+  static bool RunIsOver();
 
   bool IsBoosterActive() const { return boosterLifeTime > 0; }
   bool IsMagnetActive() const { return magnetLifeTime > 0; }
   // Extend the power-up; its bar's maximum becomes the new remaining time.
   void AddBoosterLifeTime(float timeInSeconds);
   void AddMagnetLifeTime(float timeInSeconds);
-  // Adds run time; the time bar refills.
+  // Adds run time; the time bar refills. Once the run is over it adds nothing.
   void AddGameplayTime(float timeInSeconds);
   // Counts one coin and shows the (unchanged) balance.
   void UpdateCoins();
@@ -90,6 +93,7 @@ class GameplayController : public engine::Behaviour {
 
   // Game-initialized handler: counts the run's starting coin (see earnedCoin).
   void InitializeGame();
+  // Counts the gate and places the next one, unless the run is over.
   void OnCheckpointPickedCallback();
 
   // Whether the end procedure has run for this run.
@@ -112,7 +116,8 @@ class GameplayController : public engine::Behaviour {
  private:
   void PlaceCheckpoint();
   void EndGame();
-  // The end procedure plus the failed sound and the camera stop.
+  // The end procedure plus the failed sound (played through the listener's pause) and the
+  // camera stop.
   void EndRun();
   void ShowAd();
   void RefreshDisplay();

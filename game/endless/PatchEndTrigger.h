@@ -1,7 +1,8 @@
 #pragma once
 // A trigger volume at the end of a road patch, placed under the regenerator's object. When the
 // player car leaves it, the ring advances by one patch: once per car, however many colliders
-// the car has. The trigger counts again once its patch has been moved on.
+// the car has. The trigger counts again once its patch has been moved on. Once the run is over
+// the ring stays where it is.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "game/endless/EnvironmentRegenerator.h"

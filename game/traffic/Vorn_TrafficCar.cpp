@@ -122,7 +122,7 @@ void Vorn_TrafficCar::Start() {
 void Vorn_TrafficCar::Update() {
   const float dt = engine::Time::DeltaTime();
   spawnProtection += dt;
-  if (destroyed) return;
+  if (destroyed || GameplayController::RunIsOver()) return;
   UpdateLights(dt);
   SpinWheels(dt);
 }
@@ -167,6 +167,10 @@ void Vorn_TrafficCar::SpinWheels(float dt) {
 }
 
 void Vorn_TrafficCar::FixedUpdate() {
+  if (GameplayController::RunIsOver()) {
+    HoldStill();
+    return;
+  }
   if (destroyed) return;
   desiredSpeed = maximumSpeed * std::clamp((distance - 10) / 50, 0.0f, 1.0f);
   brakingOn = distance < kNoCarAhead;
@@ -363,6 +367,11 @@ void Vorn_TrafficCar::OnReAligned() {
   engine::Transform& transform = GetTransform();
   const engine::Vec3 p = transform.Position();
   transform.SetPositionAndRotation(engine::Vec3(p.x, defaultPositionY, p.z), engine::Identity());
+}
+
+void Vorn_TrafficCar::HoldStill() {
+  // Kinematic: the coasting player car stops against it instead of shoving it along.
+  if (engine::Rigidbody* rb = body.Get(); rb && !rb->IsKinematic()) rb->IsKinematic(true);
 }
 
 void Vorn_TrafficCar::FreezeConstraints() {

@@ -5,6 +5,7 @@
 // lane is clear, shows brake and hazard lights, and reacts to hits. A car hit sideways moves one
 // lane away; hit sideways on an edge lane, or hit while the player's booster runs, it is blown
 // into the air and drives again three seconds later. The pool places, shows and hides it.
+// Once the run is over the car stands still where it is, lights and wheels included.
 #include <cstdint>
 #include <vector>
 
@@ -94,6 +95,7 @@ class Vorn_TrafficCar : public engine::Behaviour, public ITrafficHitReceiver {
   void SpinWheels(float dt);
   void LaneChangeFixedUpdate(float dt);
   void FreezeConstraints();
+  void HoldStill();
   void ResetVelocities();
 
   engine::Ref<engine::Rigidbody> body;

@@ -8,8 +8,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Report.h"
 #include "engine/render/Camera.h"
+#include "game/endless/GameplayController.h"
+#include "game/traffic/Vorn_BoundsExtension.h"
 #include "game/traffic/Vorn_TrafficCar.h"
-#include "game/traffic/internal/Vorn_BoundsExtension.h"
 
 namespace {
 constexpr const char* kReportSection = "traffic";
@@ -86,7 +87,9 @@ void Vorn_TrafficPooling::Update() {
 
 void Vorn_TrafficPooling::AnimateTraffic() {
   const engine::GameObject* camera = reference.Get();
-  if (!camera) return;
+  // After the end the traffic stands where it is around the stopped camera; a recycled car
+  // would pop up in front of the end screen.
+  if (!camera || GameplayController::RunIsOver()) return;
   for (const auto& ref : _trafficCars) {
     Vorn_TrafficCar* car = ref.Get();
     if (!car || car->destroyed) continue;

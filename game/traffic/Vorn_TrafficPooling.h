@@ -2,7 +2,8 @@
 // The one owner of the endless run's traffic. Shortly after the scene starts it creates a fixed
 // population of traffic cars, all hidden; from then on, every frame, a car that has dropped more
 // than 15 units behind the main camera or run more than 525 ahead of it is moved to a random
-// lane 150 to 499 units ahead and shown. No car is created or destroyed after that.
+// lane 150 to 499 units ahead and shown. No car is created or destroyed after that. Once the
+// run is over no car is moved any more.
 // While it lives the pool serves the report section "traffic".
 #include <vector>
 

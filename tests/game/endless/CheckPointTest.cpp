@@ -68,4 +68,39 @@ TEST_F(CheckPointTest, OthersDoNotOpenTheGate) {
   EXPECT_EQ(run->lastCheckpontPositionZ, 1000);
 }
 
+TEST_F(CheckPointTest, AGatePassedAfterTheEndAddsNothing) {
+  struct Case {
+    const char* name;
+    bool byTime;
+  };
+  for (const Case c : {Case{"time out", true}, Case{"hits", false}}) {
+    SCOPED_TRACE(c.name);
+    StartRun();
+    if (c.byTime) {
+      run->gameplayTimeInSeconds = 0.01f;
+      Step(2);
+    } else {
+      for (int i = 0; i < 4; ++i) run->ConsumeHit();
+    }
+    ASSERT_EQ(run->currentGameState, GameState::END);
+    const float left = run->gameplayTimeInSeconds;
+    // The coasting car drives through the gate ahead.
+    run->player->GetComponent<Rigidbody>()->Position(Vec3(0, 0, 990));
+    car->currentSpeed = 100;
+    StepSeconds(1.5f);
+    ASSERT_GT(run->player->GetTransform().Position().z, 1001);
+    EXPECT_EQ(run->gameplayTimeInSeconds, left);
+    EXPECT_EQ(run->CheckpointsPassed(), 0);
+    EXPECT_EQ(run->lastCheckpontPositionZ, 1000) << "no next gate";
+    if (c.byTime) {
+      EXPECT_EQ(run->gameplayTimeInSeconds, 0);
+      EXPECT_EQ(run->ReportSection()["timeLeft"], 0.0f);
+    }
+    for (const char* name : {"GameplayController", "GameplayManagers", "SpawnPoint",
+                             "MVL_Initializer", "CheckPoint", "TestCar"})
+      while (GameObject* o = GameObject::Find(name)) DestroyImmediate(*o);
+    Step();
+  }
+}
+
 }  // namespace

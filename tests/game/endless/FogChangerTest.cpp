@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/endless/EnvironmentRegenerator.h"
 #include "game/endless/FogChanger.h"
+#include "game/endless/GameplayController.h"
 #include "game/endless/PatchEndTrigger.h"
 #include "tests/support/TestEngine.h"
 
@@ -98,6 +99,38 @@ TEST_F(RoadTriggerTest, APlayerCarWithSeveralCollidersAdvancesTheRingOncePerPatc
     EXPECT_EQ(frontmost(), end + 100) << "patch end at " << end;
     DriveTo(player, end + 90);
   }
+}
+
+TEST_F(RoadTriggerTest, AfterTheRunIsOverTheRingStaysAroundTheStoppedCamera) {
+  GameObject& runObject = GameObject::Create("GameplayController");
+  runObject.SetActive(false);
+  auto& run = runObject.AddComponent<GameplayController>();
+  run.Enabled(false);  // takes the Instance slot but never starts a run
+  runObject.SetActive(true);
+  GameObject& holder = GameObject::Create("Environment");
+  auto& ring = holder.AddComponent<EnvironmentRegenerator>();
+  ring.patchLengthZ = 100;
+  for (float z : {-100.0f, 0.0f, 100.0f}) {
+    GameObject& patch = GameObject::Create("Patch", &holder);
+    patch.GetTransform().Position(Vec3(0, 0, z));
+    ring.patches.emplace_back(&patch);
+    GameObject& end = GameObject::Create("PatchEnd", &patch);
+    Trigger(end, z + 100).GetGameObject().AddComponent<PatchEndTrigger>();
+  }
+  auto patchZs = [&] {
+    std::vector<float> zs;
+    for (const auto& p : ring.patches) zs.push_back(p->GetTransform().Position().z);
+    std::sort(zs.begin(), zs.end());
+    return zs;
+  };
+  GameObject& player = Driver("Player", Vec3(0, 0.5f, 90));
+  Step(2);
+  DriveTo(player, 100);
+  DriveTo(player, 110);
+  ASSERT_EQ(patchZs(), (std::vector<float>{0, 100, 200})) << "the ring moves while playing";
+  run.currentGameState = GameState::END;
+  for (float z : {200.0f, 210.0f, 300.0f, 310.0f}) DriveTo(player, z);
+  EXPECT_EQ(patchZs(), (std::vector<float>{0, 100, 200}));
 }
 
 TEST_F(RoadTriggerTest, FogFadesToTheNextThemeAtFiveTimesTheFrameDelta) {

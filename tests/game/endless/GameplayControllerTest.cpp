@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FileSystem.h"
@@ -98,6 +99,7 @@ TEST_F(GameplayControllerTest, TimeOutRunsTheEndProcedureOnce) {
     Step(3);
     if (!c.hitsFirst) {
       EXPECT_EQ(log.Count("EndFromMe"), 1);
+      EXPECT_EQ(run->gameplayTimeInSeconds, 0) << "the clock stops at zero";
     }
     // Whatever else happens, the coins are credited once.
     for (int i = 0; i < 5; ++i) run->ConsumeHit();
@@ -124,7 +126,12 @@ TEST_F(GameplayControllerTest, EitherEndingSoundsFailedStopsTheCameraAndAsksForO
     GameObject& cameraObject = GameObject::Create("Main Camera");
     auto& follow = cameraObject.AddComponent<PlayerFollowCamera>();
     BuildRun();
-    run->levelFailedSfx = endless_testing::Beep("failed");
+    run->levelFailedSfx = AudioClip::Create("failed", std::vector<float>(44100, 0.5f), 44100);
+    // A gameplay sound that the end must hold.
+    auto& hum = GameObject::Create("Hum").AddComponent<AudioSource>();
+    hum.Clip(endless_testing::Beep("hum"));
+    hum.Loop(true);
+    hum.Play();
     Step();
     car = run->player->GetComponent<PlayerControl>();
     const auto soundsBefore = car->sfxPlayer->OneShotsStarted();
@@ -140,6 +147,16 @@ TEST_F(GameplayControllerTest, EitherEndingSoundsFailedStopsTheCameraAndAsksForO
     EXPECT_EQ(car->sfxPlayer->OneShotsStarted(), soundsBefore + 1);
     EXPECT_FALSE(follow.Enabled());
     EXPECT_TRUE(AudioListener::Pause());
+    // The failed sound is heard through the listener's pause; the hum is held.
+    Step();
+    const auto heard = AudioSystem::Get().Heard();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].clip, "failed");
+    EXPECT_GT(heard[0].gain, 0);
+    EXPECT_TRUE(hum.IsPlaying());
+    const float humAt = hum.Time();
+    Step(3);
+    EXPECT_EQ(hum.Time(), humAt);
     EXPECT_EQ(log.Count("No ad manager in the scene; interstitial skipped"), 1);
     // The coasting car's pickups and further contacts change nothing.
     const int balance = SaveData::Instance()->Coins;
@@ -151,7 +168,7 @@ TEST_F(GameplayControllerTest, EitherEndingSoundsFailedStopsTheCameraAndAsksForO
     EXPECT_EQ(car->sfxPlayer->OneShotsStarted(), soundsBefore + 1);
     EXPECT_EQ(log.Count("No ad manager in the scene; interstitial skipped"), 1);
     for (const char* name : {"GameplayController", "GameplayManagers", "SpawnPoint",
-                             "MVL_Initializer", "CheckPoint", "Main Camera", "TestCar"})
+                             "MVL_Initializer", "CheckPoint", "Main Camera", "TestCar", "Hum"})
       while (GameObject* o = GameObject::Find(name)) DestroyImmediate(*o);
     Step();
   }

@@ -160,6 +160,26 @@ TEST_F(TrafficCarTest, EdgeBlowAwayIsSolidAfterOneSecondAndDrivesAfterThree) {
   EXPECT_LT(std::abs(car.Body()->Velocity().y), 1e-3);
 }
 
+TEST_F(TrafficCarTest, AfterTheRunIsOverTheCarStandsStillAndCannotBeShoved) {
+  GameplayController& run = MakeRun(0);
+  Vorn_TrafficCar& car = DrivingCar(2);
+  StepSeconds(1);
+  ASSERT_GT(car.Body()->Velocity().z, 1);
+  run.currentGameState = GameState::END;
+  Step();
+  const Vec3 at = car.GetTransform().Position();
+  const Quat wheel = car.wheelModels[0]->GetTransform().LocalRotation();
+  car.SpeedUp();
+  StepSeconds(2);
+  EXPECT_EQ(car.GetTransform().Position(), at);
+  EXPECT_EQ(car.Body()->Velocity(), Vec3(0));
+  EXPECT_EQ(car.wheelModels[0]->GetTransform().LocalRotation(), wheel);
+  EXPECT_TRUE(car.Body()->IsKinematic());
+  car.Body()->AddForce(Vec3(0, 0, 5000), ForceMode::Impulse);
+  StepSeconds(0.5f);
+  EXPECT_EQ(car.GetTransform().Position(), at);
+}
+
 TEST_F(TrafficCarTest, AnyPlayerHitDuringBoosterBlowsTheCarAwayWithoutAHitReset) {
   MakeRun(5);
   Vorn_TrafficCar& car = DrivingCar(2);

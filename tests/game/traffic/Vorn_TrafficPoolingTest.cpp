@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/platform/Report.h"
+#include "game/traffic/Vorn_BoundsExtension.h"
 #include "game/traffic/Vorn_TrafficPooling.h"
-#include "game/traffic/internal/Vorn_BoundsExtension.h"
 #include "tests/game/traffic/TrafficScene.h"
 
 using namespace engine;
@@ -64,6 +64,23 @@ TEST_F(TrafficPoolingTest, HiddenCarsAppearAheadOnceTheCameraIsMoreThan15Past) {
     EXPECT_EQ(ahead, std::floor(ahead));
     EXPECT_TRUE(OnALane(*car));
     EXPECT_EQ(car->GetTransform().Rotation(), Identity());
+  }
+}
+
+TEST_F(TrafficPoolingTest, AfterTheRunIsOverNoCarIsMoved) {
+  GameplayController& run = MakeRun(0);
+  auto& pool = MakePool({{CarTemplate(), 4}});
+  MoveCamera(100);
+  Step(2);
+  std::vector<Vec3> placed;
+  for (const auto& car : pool.Cars()) placed.push_back(car->GetTransform().Position());
+  run.currentGameState = GameState::END;
+  // Far behind and far ahead of the camera, nothing is recycled any more.
+  for (float z : {1000.0f, -1000.0f}) {
+    MoveCamera(z);
+    Step(2);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      EXPECT_EQ(pool.Cars()[i]->GetTransform().Position(), placed[i]) << "car " << i;
   }
 }
 
