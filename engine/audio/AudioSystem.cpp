@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/internal/NullAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Report.h"
 

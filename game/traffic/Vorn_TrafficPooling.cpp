@@ -9,8 +9,8 @@
 #include "engine/platform/Report.h"
 #include "engine/render/Camera.h"
 #include "game/endless/GameplayController.h"
-#include "game/traffic/Vorn_BoundsExtension.h"
 #include "game/traffic/Vorn_TrafficCar.h"
+#include "game/traffic/internal/Vorn_BoundsExtension.h"
 
 namespace {
 constexpr const char* kReportSection = "traffic";

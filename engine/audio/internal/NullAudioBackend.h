@@ -17,6 +17,7 @@ class NullAudioBackend final : public AudioBackend {
     bool playing = false;
     bool paused = false;
     float startOffset = 0;  // of the last Play
+    bool ignoresListenerPause = false;
   };
 
   VoiceId CreateVoice() override;
@@ -28,6 +29,7 @@ class NullAudioBackend final : public AudioBackend {
   void Play(VoiceId voice, float offsetSeconds) override;
   void Pause(VoiceId voice) override;
   void Stop(VoiceId voice) override;
+  void SetIgnoresListenerPause(VoiceId voice, bool ignores) override;
   void SetListenerGain(float gain) override { listenerGain = gain; }
   void SetListenerPaused(bool paused) override { listenerPaused = paused; }
 

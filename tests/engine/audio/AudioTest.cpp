@@ -10,7 +10,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/internal/NullAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Report.h"
 #include "tests/support/TestEngine.h"

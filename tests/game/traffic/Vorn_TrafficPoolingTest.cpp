@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/platform/Report.h"
-#include "game/traffic/Vorn_BoundsExtension.h"
 #include "game/traffic/Vorn_TrafficPooling.h"
+#include "game/traffic/internal/Vorn_BoundsExtension.h"
 #include "tests/game/traffic/TrafficScene.h"
 
 using namespace engine;
