@@ -35,8 +35,7 @@ void RegisterConsent() {
     auto& consent = engine::GameObject::Create("ConsentManager").AddComponent<ConsentManager>();
     consent.NextScene = "MainMenu";
     consent.ConsentPanel = &panel;
-    if (BrandManager* brand = BrandManager::Instance())
-      consent.PrivacyUrl = brand->MyBrand.privacyUrl;
+    consent.PrivacyUrl = BrandManager::CurrentBrand().privacyUrl;
     engine::Ref<ConsentManager> manager = &consent;
     widgets::CaptionedButton("OpenPolicyBtn", panel, {-300, -280}, {480, 130}, "PRIVACY POLICY")
         .OnClick()

@@ -1,6 +1,8 @@
 // The run's heads-up display and its three screens.
+#include <algorithm>
 #include <string>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +30,23 @@ GameObject& Screen(const std::string& name, GameObject& canvas, const std::strin
   return hud::Screen(name, canvas, title, 760, 290);
 }
 
+// The coins of this run as "+N" under the balance (which the run credits only at its end), so
+// every coin picked up shows at once.
+class RunCoinsReadout : public engine::Behaviour {
+ public:
+  engine::Ref<GameplayController> run;
+  engine::Ref<engine::Text> text;
+
+ protected:
+  void LateUpdate() override {
+    const GameplayController* controller = run.Get();
+    engine::Text* shown = text.Get();
+    if (!controller || !shown) return;
+    const std::string value = "+" + std::to_string(std::max(0, controller->earnedCoin));
+    if (shown->GetText() != value) shown->SetText(value);
+  }
+};
+
 }  // namespace
 
 void BuildHud(GameplayController& run) {
@@ -38,15 +57,21 @@ void BuildHud(GameplayController& run) {
   const Vec2 topLeft{0, 1}, top{0.5f, 1}, topRight{1, 1};
   const auto left = engine::TextAnchor::MiddleLeft;
 
-  // Balance, distance, speed and hits down the left side.
+  // Balance, the run's coins, distance, speed and hits down the left side.
   Panel("CoinIcon", hud, topLeft, {70, -70}, {64, 64}, {1, 0.8f, 0.1f, 1}).RaycastTarget(false);
   run.totalCoinsText = &Label("totalCoinsText", hud, topLeft, {260, -70}, {300, 70}, "0", 52, left);
+  engine::Text& runCoins =
+      Label("runCoinsHudText", hud, topLeft, {260, -135}, {300, 60}, "+0", 46, left);
+  runCoins.SetColor({1, 0.8f, 0.1f, 1});
+  auto& readout = hud.AddComponent<RunCoinsReadout>();
+  readout.run = &run;
+  readout.text = &runCoins;
   run.totalDistanceCoveredText =
-      &Label("totalDistanceCoveredText", hud, topLeft, {260, -150}, {300, 60}, "0 m", 40, left);
+      &Label("totalDistanceCoveredText", hud, topLeft, {260, -200}, {300, 60}, "0 m", 40, left);
   run.playerSpeedText =
-      &Label("playerSpeedText", hud, topLeft, {260, -210}, {300, 60}, "0 KMPH", 40, left);
-  Label("HitsLabel", hud, topLeft, {110, -270}, {160, 60}, "HITS", 36, left);
-  run.allowedHitsText = &Label("allowedHitsText", hud, topLeft, {230, -270}, {100, 60},
+      &Label("playerSpeedText", hud, topLeft, {260, -255}, {300, 60}, "0 KMPH", 40, left);
+  Label("HitsLabel", hud, topLeft, {110, -310}, {160, 60}, "HITS", 36, left);
+  run.allowedHitsText = &Label("allowedHitsText", hud, topLeft, {230, -310}, {100, 60},
                                std::to_string(run.allowedHits), 44, left);
 
   // Run time across the top.

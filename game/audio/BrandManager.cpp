@@ -1,6 +1,9 @@
 #include "game/audio/BrandManager.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "game/audio/MVL_Settings.h"
 
 namespace {
 
@@ -13,6 +16,12 @@ engine::Ref<BrandManager>& Slot() {
 
 BrandManager* BrandManager::Instance() {
   return Slot().Get();
+}
+
+GameBrand BrandManager::CurrentBrand() {
+  if (BrandManager* manager = Instance()) return manager->MyBrand;
+  const std::string brand(Moravel::DevelopmentKit::ToString(MVL_Settings::Instance()->Brand));
+  return GameBrand::Load("Brands/" + brand);
 }
 
 void BrandManager::Awake() {

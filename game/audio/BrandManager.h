@@ -8,6 +8,9 @@ class BrandManager : public engine::Behaviour {
  public:
   // The registered manager, or null.
   static BrandManager* Instance();
+  // The brand every screen shows: the registered manager's, or, in a run that started past the
+  // splash screen, the asset "Brands/<kit settings brand>" read on demand.
+  static GameBrand CurrentBrand();
 
   GameBrand MyBrand;
 

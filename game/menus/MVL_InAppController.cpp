@@ -90,6 +90,9 @@ void MVL_InAppController::Awake() {
   hooks.onVideoAdSuccessfullyCompleted = [] {
     if (MVL_InAppController* c = Instance()) c->OnVideAdSuccessfullyCompletedCallback();
   };
+  hooks.onVideoAdNotRewarded = [] {
+    if (MVL_InAppController* c = Instance()) c->ResetVideoCover();
+  };
 }
 
 void MVL_InAppController::OnDestroy() {
@@ -97,6 +100,7 @@ void MVL_InAppController::OnDestroy() {
   auto& hooks = Moravel::Monetization::AdManagerHooks::Get();
   hooks.showAlert = nullptr;
   hooks.onVideoAdSuccessfullyCompleted = nullptr;
+  hooks.onVideoAdNotRewarded = nullptr;
   Slot().Reset();
 }
 
@@ -108,6 +112,8 @@ void MVL_InAppController::PurchaseOrUnlockItem(int itemIndex, Scenes sceneType,
   SetInteractable(VirtualButton, true);
   SetInteractable(RealButton, true);
   SetInteractable(CloseButton, true);
+  // A cover left from an earlier opening (no video came, or it was skipped) belongs to that one.
+  HideAdLoadingScreen();
 
   virtualPrice = itemVirtualPrice;
   scene = sceneType;
@@ -173,6 +179,11 @@ void MVL_InAppController::SetListenesForVideoAdButton() {
   videoToken = button->OnClick().AddListener([self] {
     MVL_InAppController* c = self.Get();
     if (!c) return;
+    // With every ad switched off no video will come and nothing would answer: say so at once.
+    if (!Moravel::Monetization::AdManager::RewardedVideoPossible()) {
+      c->ShowAlertMessage(Moravel::Monetization::AdManager::NoVideoMessage);
+      return;
+    }
     SetInteractable(c->VideoButton, false);
     c->ShowAdLoadingScreen();
     c->ShowVideoAdToUnlockItem();
@@ -187,14 +198,14 @@ void MVL_InAppController::HideAdLoadingScreen() {
   SetActive(AdLoadingScreen, false);
 }
 
+void MVL_InAppController::ResetVideoCover() {
+  HideAdLoadingScreen();
+  SetInteractable(VideoButton, true);
+}
+
 void MVL_InAppController::ShowVideoAdToUnlockItem() {
-  auto* ads = Moravel::Monetization::AdManager::Instance();
-  if (!ads) {
-    // Without the mediation no video can come; say so instead of leaving the cover up unasked.
-    ShowAlertMessage(Moravel::Monetization::AdManager::NoVideoMessage);
-    return;
-  }
-  ads->ShowRewardedVideo(AdFor::InApps);
+  if (auto* ads = Moravel::Monetization::AdManager::Instance())
+    ads->ShowRewardedVideo(AdFor::InApps);
 }
 
 void MVL_InAppController::OnVideAdSuccessfullyCompletedCallback() {

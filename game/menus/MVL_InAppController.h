@@ -9,7 +9,9 @@
 // its own object at once. While it is Instance it serves the ad mediation's hooks (the
 // unavailable-video alert and the watched-video callback). Closing the window drops every
 // subscriber and every click handler of the three purchase buttons; opening it again gives
-// each button exactly one handler. All fields are set by the layout (see
+// each button exactly one handler, and every opening starts without the video cover. When no
+// rewarded video is possible at all (ads switched off), the video button says so at once
+// instead of covering itself. All fields are set by the layout (see
 // CreateInAppControllerObject). Main thread only; store reports and the reward callback are
 // expected there.
 #include <string>
@@ -87,6 +89,8 @@ class MVL_InAppController : public engine::Behaviour {
                               packages::iap::PurchaseFailureReason reason);
   // A rewarded video asked for an unlock was watched to the end.
   void OnVideAdSuccessfullyCompletedCallback();
+  // The video ended without a reward (skipped): the cover goes and the video button works again.
+  void ResetVideoCover();
   void DeregisterSubscriber();
   void SaveGame();
 

@@ -10,6 +10,7 @@
 #include "game/core/MVDataBase.h"
 #include "game/core/SaveData.h"
 #include "game/core/UnlockRecords.h"
+#include "game/menus/CoinDisplays.h"
 #include "game/menus/InterfaceController.h"
 #include "game/monetization/AnalyticsEvents.h"
 
@@ -50,8 +51,7 @@ void MVL_LevelSelection::OnEnable() {
 
 void MVL_LevelSelection::RefreshCoins() {
   const SaveData* record = SaveData::Instance();
-  if (engine::Text* text = Cointxt.Get(); text && record)
-    text->SetText(std::to_string(record->Coins));
+  if (engine::Text* text = Cointxt.Get(); text && record) menus::ShowCoins(*text, record->Coins);
 }
 
 void MVL_LevelSelection::InitializeLevels() {

@@ -2,15 +2,17 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Application.h"
+#include "game/audio/BrandManager.h"
 #include "game/audio/MVL_SFXController.h"
 #include "game/audio/MVL_Settings.h"
 #include "game/core/AdEnums.h"
 #include "game/core/GameManager.h"
 #include "game/core/MVDataBase.h"
 #include "game/core/SaveData.h"
+#include "game/menus/CoinDisplays.h"
 #include "game/menus/InterfaceController.h"
+#include "game/menus/MVL_InAppController.h"
 #include "game/menus/MenuActions.h"
-#include "game/menus/UpdateCoinEveryWhere.h"
 #include "game/monetization/AdManager.h"
 #include "game/monetization/AdManagerHooks.h"
 #include "game/monetization/AnalyticsEvents.h"
@@ -69,6 +71,8 @@ void MVL_MainMenu::InitializeController() {
   Show(ExitScreen, false);
   engine::AudioListener::Pause(false);
   ListenerToGameVolume();
+  // A count left half-way while the menu was hidden ends on the balance.
+  menus::RefreshCoinDisplays();
 }
 
 void MVL_MainMenu::Start() {
@@ -122,7 +126,7 @@ void MVL_MainMenu::RateUsBtn() {
 
 void MVL_MainMenu::PrivacyBtn() {
   menus::PlayButtonSound();
-  engine::Application::OpenURL(PrivacyPolicyUrl);
+  engine::Application::OpenURL(BrandManager::CurrentBrand().privacyUrl);
 }
 
 void MVL_MainMenu::MoreGamesBtn() {
@@ -132,6 +136,11 @@ void MVL_MainMenu::MoreGamesBtn() {
 }
 
 void MVL_MainMenu::FreeCoinAd() {
+  if (!Moravel::Monetization::AdManager::RewardedVideoPossible()) {
+    if (MVL_InAppController* dialog = MVL_InAppController::Instance())
+      dialog->ShowAlertMessage(Moravel::Monetization::AdManager::NoVideoMessage);
+    return;
+  }
   try {
     if (auto* ads = Moravel::Monetization::AdManager::Instance())
       ads->ShowRewardedVideo(AdFor::FreeCoins);
@@ -144,8 +153,7 @@ void MVL_MainMenu::AddFreeCoins() {
   if (!record) return;
   record->Coins += FreeCoinsReward;
   MVDataBase::SaveProgress();
-  for (UpdateCoinEveryWhere* display : engine::FindObjectsOfType<UpdateCoinEveryWhere>())
-    display->UpdateCoins();
+  menus::RefreshCoinDisplays();
 }
 
 void MVL_MainMenu::ExitBtn() {

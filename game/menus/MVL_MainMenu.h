@@ -1,9 +1,11 @@
 #pragma once
 // The main menu panel: play and garage lead to car selection; store, coin plus and settings
-// open their overlays; rate us, privacy and more games open store or web pages; free coins asks
-// for a rewarded video whose reward (AddFreeCoins) the ad mediation hands back through
-// Moravel::Monetization::AdManagerHooks while this menu is alive; exit asks for confirmation
-// before quitting. Overlay fields are set in the layout. Main thread only.
+// open their overlays; rate us, privacy and more games open store or web pages (privacy: the
+// brand's page, the same the consent screen opens); free coins asks for a rewarded video whose
+// reward (AddFreeCoins) the ad mediation hands back through Moravel::Monetization::AdManagerHooks
+// while this menu is alive, and says so in the message dialog when no video is possible; exit
+// asks for confirmation before quitting. NO ADS only sounds: the ad removal is the store
+// purchase button the layout puts on it. Overlay fields are set in the layout. Main thread only.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -38,7 +40,6 @@ class MVL_MainMenu : public engine::Behaviour {
   engine::Ref<engine::GameObject> SettingsScreen;
   engine::Ref<engine::GameObject> ExitScreen;
   engine::Ref<engine::GameObject> StorePanel;
-  std::string PrivacyPolicyUrl = "https://www.moravel-games.com/privacy-policy";
 
   static constexpr int FreeCoinsReward = 1000;
 

@@ -14,6 +14,7 @@
 #include "game/core/MVDataBase.h"
 #include "game/core/SaveData.h"
 #include "game/core/UnlockRecords.h"
+#include "game/menus/CoinDisplays.h"
 #include "game/menus/InterfaceController.h"
 #include "game/menus/MVL_InAppController.h"
 #include "game/menus/MenuActions.h"
@@ -83,7 +84,7 @@ void MVL_PlayerSelection::InitializePlayers() {
 void MVL_PlayerSelection::RefreshCoins() {
   const SaveData* record = SaveData::Instance();
   if (engine::Text* text = CoinsAmount.Get(); text && record)
-    text->SetText(std::to_string(record->Coins));
+    menus::ShowCoins(*text, record->Coins);
 }
 
 void MVL_PlayerSelection::LoadDetails(int index) {

@@ -34,6 +34,8 @@ class NumberCounterSystem : public engine::Behaviour {
 
   void UpdateText(int newValue);
   void UpdateTExts();
+  // Whether a count was started and has not reached its target.
+  bool Counting() const { return static_cast<bool>(countRoutine); }
 
   // The number as NumberFormat shows it.
   std::string Format(int value) const;

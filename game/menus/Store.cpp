@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/MVDataBase.h"
 #include "game/core/SaveData.h"
+#include "game/monetization/AdManager.h"
 
 namespace {
 
@@ -30,7 +31,11 @@ void Store::UnlockPlayers() {
 }
 
 void Store::NoAds() {
-  if (SaveData* save = Record()) save->RemoveAds = true;
+  SaveData* save = Record();
+  if (!save) return;
+  save->RemoveAds = true;
+  // The purchase shows at once: the banner on screen goes now, not at the next scene.
+  if (auto* ads = Moravel::Monetization::AdManager::Instance()) ads->HideBanner();
 }
 
 void Store::UnlockEverything() {

@@ -1,9 +1,13 @@
 #include "game/menus/StoreOverlayObject.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menus/CoinDisplays.h"
+#include "game/menus/MVL_InAppController.h"
+#include "game/menus/StorePurchaseMessages.h"
 #include "game/menus/WidgetBuilders.h"
 #include "game/menus/internal/MVL_Store.h"
 #include "game/menus/internal/Store.h"
@@ -16,6 +20,8 @@ void Fulfil(Store& store, const StoreEntry& entry) {
   switch (entry.operation) {
     case StoreOperation::BuyCoins:
       store.BuyCoins(entry.amount);
+      // Store leaves the coin texts alone; the player must see the new balance at once.
+      menus::RefreshCoinDisplays();
       break;
     case StoreOperation::RemoveAds:
       store.RemoveAds();
@@ -33,7 +39,39 @@ void Fulfil(Store& store, const StoreEntry& entry) {
   }
 }
 
+void Tell(const std::string& message) {
+  if (MVL_InAppController* dialog = MVL_InAppController::Instance())
+    dialog->ShowAlertMessage(message);
+  else
+    engine::Debug::Log("Store: " + message);
+}
+
+void AttachPurchase(engine::Button& button, const StoreEntry& entry, Store& store) {
+  auto& purchase = button.GetGameObject().AddComponent<packages::iap::PurchaseButton>();
+  purchase.ProductId(entry.productId);
+  engine::Ref<Store> storeRef = &store;
+  purchase.OnPurchaseComplete().AddListener([storeRef, entry](const packages::iap::Product&) {
+    Store* s = storeRef.Get();
+    if (!s) return;
+    Fulfil(*s, entry);
+    Tell(StoreCompletedMessage(entry));
+  });
+  purchase.OnPurchaseFailed().AddListener(
+      [](const packages::iap::Product&, packages::iap::PurchaseFailureReason reason) {
+        Tell(StoreFailedMessage(reason));
+      });
+}
+
 }  // namespace
+
+void AttachStorePurchase(engine::Button& button, const StoreEntry& entry,
+                         engine::GameObject& storeOverlay) {
+  if (Store* store = storeOverlay.GetComponent<Store>())
+    AttachPurchase(button, entry, *store);
+  else
+    engine::Debug::LogWarning("Store: " + storeOverlay.Name() + " is not the store overlay; " +
+                              button.GetGameObject().Name() + " buys nothing");
+}
 
 std::string StoreButtonName(const StoreEntry& entry) {
   switch (entry.operation) {
@@ -57,7 +95,6 @@ engine::GameObject& CreateStoreOverlay(engine::GameObject& parent,
   panel.SetActive(false);
   auto& catalogue = panel.AddComponent<MVL_Store>();
   auto& store = panel.AddComponent<Store>();
-  engine::Ref<Store> storeRef = &store;
   // The top 125 units of the screen belong to the banner ad: the frame fills what is left.
   constexpr float kBannerStrip = 125, kMargin = 20;
   const engine::Vec2 frameSize{1600, 1080 - kBannerStrip - 2 * kMargin};
@@ -90,11 +127,7 @@ engine::GameObject& CreateStoreOverlay(engine::GameObject& parent,
       widgets::Label("ItemAmount", button.GetGameObject(), {0, 0}, {cell.x - 20, 60},
                      std::to_string(entry.amount) + " coins", 32);
     widgets::Label("ItemPrice", button.GetGameObject(), {0, -90}, {cell.x - 20, 80}, price, 48);
-    auto& purchase = button.GetGameObject().AddComponent<packages::iap::PurchaseButton>();
-    purchase.ProductId(entry.productId);
-    purchase.OnPurchaseComplete().AddListener([storeRef, entry](const packages::iap::Product&) {
-      if (Store* s = storeRef.Get()) Fulfil(*s, entry);
-    });
+    AttachPurchase(button, entry, store);
 
     MVL_Store::CurrencyItem item(title, static_cast<int>(i), title, entry.productId);
     item.Price = price;

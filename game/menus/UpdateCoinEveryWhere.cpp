@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
+#include "game/menus/CoinDisplays.h"
 
 void UpdateCoinEveryWhere::Start() {
   engine::Ref<UpdateCoinEveryWhere> self = this;
@@ -24,7 +25,6 @@ void UpdateCoinEveryWhere::OnDestroy() {
 void UpdateCoinEveryWhere::UpdateCoins() {
   const SaveData* save = SaveData::Instance();
   if (!save) return;
-  const std::string text = std::to_string(save->Coins);
   for (const auto& coin : Coins)
-    if (engine::Text* t = coin.Get()) t->SetText(text);
+    if (engine::Text* t = coin.Get()) menus::ShowCoins(*t, save->Coins);
 }

@@ -16,7 +16,8 @@ class UpdateCoinEveryWhere : public engine::Behaviour {
  public:
   std::vector<engine::Ref<engine::Text>> Coins;
 
-  // Every text in Coins shows SaveData::Coins in plain decimal (nothing before the record exists).
+  // Every text in Coins shows SaveData::Coins in plain decimal (nothing before the record exists);
+  // a text with a counter counts to it from the number it shows (menus::ShowCoins).
   void UpdateCoins();
 
  protected:

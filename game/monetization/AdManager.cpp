@@ -118,9 +118,11 @@ void AdManager::ShowRewardedVideo(AdFor purpose) {
   adFor = purpose;
   switch (DetermineWhichAdNetworkRewardedAvailable()) {
     case AdNetWorkType::Helio:
+      rewardPending = true;
       helioAds->ShowAd(AdType::Rewarded);
       break;
     case AdNetWorkType::AdMob:
+      rewardPending = true;
       adMobAds->ShowRewarded(0);
       break;
     default:
@@ -133,7 +135,25 @@ void AdManager::ShowVideoAd() {
   ShowRewardedVideo(AdFor::InApps);
 }
 
+bool AdManager::RewardedVideoPossible() {
+  const AdManager* ads = Instance();
+  return ads && !ads->AdsHidden();
+}
+
+void AdManager::HideBanner() {
+  if (adMobAds->BannerAd) adMobAds->BannerAd->Hide();
+  adMobAds->HideBannerAd();
+}
+
+void AdManager::RewardedAdClosed() {
+  if (!rewardPending) return;
+  rewardPending = false;
+  if (adFor != AdFor::InApps) return;
+  if (auto& notRewarded = AdManagerHooks::Get().onVideoAdNotRewarded) notRewarded();
+}
+
 void AdManager::RewardedAdShownSuccessfully() {
+  rewardPending = false;
   auto& hooks = AdManagerHooks::Get();
   switch (adFor) {
     case AdFor::DoubleCoin:

@@ -34,6 +34,15 @@ class AdManager : public engine::Behaviour {
   AdNetWorkType DetermineWhichAdNetworkRewardedAvailable();
   // Called by either adapter once when a rewarded video pays out.
   void RewardedAdShownSuccessfully();
+  // Called by either adapter when a rewarded video leaves the screen; one that paid nothing
+  // (skipped, closed early) is told to the purchase window through AdManagerHooks.
+  void RewardedAdClosed();
+  // Takes down the banner on screen, and one still loading, at once (ad removal bought).
+  void HideBanner();
+
+  // Whether a rewarded request can lead anywhere: a live mediator that the master switch lets
+  // through. Without one a request is dropped silently, so callers say so themselves.
+  static bool RewardedVideoPossible();
 
   static constexpr const char* NoVideoMessage =
       "Video ads not available right now. Please check your internet connection or try another "
@@ -48,6 +57,8 @@ class AdManager : public engine::Behaviour {
   AdNetWorkType DetermineFullScreen(AdType type);
   bool AdsHidden() const;
   bool AdsRemoved() const;
+
+  bool rewardPending = false;  // a rewarded video is on screen and has not paid yet
 };
 
 }  // namespace Moravel::Monetization

@@ -12,6 +12,8 @@ struct AdManagerHooks {
   std::function<void(const std::string& text)> showAlert;
   // MVL_InAppController::Instance's OnVideAdSuccessfullyCompletedCallback.
   std::function<void()> onVideoAdSuccessfullyCompleted;
+  // MVL_InAppController::Instance's answer to an unlock video that ended without a reward.
+  std::function<void()> onVideoAdNotRewarded;
   // AddFreeCoins on the live main menu; answers false when no main menu is live.
   std::function<bool()> addFreeCoins;
 

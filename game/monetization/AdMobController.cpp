@@ -225,10 +225,12 @@ void AdMobController::HandleOnAdTwoClosed() {
 
 void AdMobController::HandleRewardedAdOneClosed() {
   engine::Debug::Log("HandleRewardedAdClosed event received");
+  if (auto* manager = AdManager::Instance()) manager->RewardedAdClosed();
 }
 
 void AdMobController::HandleRewardedAdTwoClosed() {
   engine::Debug::Log("HandleRewardedAdClosed Two event received");
+  if (auto* manager = AdManager::Instance()) manager->RewardedAdClosed();
 }
 
 void AdMobController::LogReward(const Reward& reward) const {

@@ -181,7 +181,11 @@ void HelioAdController::Finish(const std::string& placementId, Ending ending) {
     else
       LoadAd(AdType::Interstitial);
   } else if (placementId == rewardedId) {
-    if (!finished) return LoadAd(AdType::Rewarded);
+    if (!finished) {
+      LoadAd(AdType::Rewarded);
+      if (auto* manager = AdManager::Instance()) manager->RewardedAdClosed();
+      return;
+    }
     RewardedCompletely();
     if (auto* manager = AdManager::Instance()) manager->RewardedAdShownSuccessfully();
   }

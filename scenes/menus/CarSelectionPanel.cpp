@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menus/CoinDisplays.h"
 #include "game/menus/MVL_PlayerSelection.h"
 #include "game/menus/MenuCatalogue.h"
 #include "game/menus/WidgetBuilders.h"
@@ -100,8 +101,11 @@ MVL_PlayerSelection& BuildCarSelectionPanel(GameObject& canvas, const Showroom& 
   // The top edge belongs to the banner ad: the title sits just below it, the name below that.
   widgets::Label("CarSelectionTitle", panel, {0, 360}, {900, 80}, "CHOOSE YOUR CAR", 52);
   GameObject& coins = CoinBox(panel, {740, 470}, {360, 100});
-  selection.CoinsAmount = &widgets::Label("CoinsAmount", coins, {30, 0}, {240, 90}, "0", 48);
-  coinTexts.push_back(selection.CoinsAmount.Get());
+  // Empty until the panel first shows the balance, which it then sets rather than counts to.
+  engine::Text& coinText = widgets::Label("CoinsAmount", coins, {30, 0}, {240, 90}, "", 48);
+  menus::CountCoinsOn(coinText);
+  selection.CoinsAmount = &coinText;
+  coinTexts.push_back(&coinText);
   selection.PlayerName = &widgets::Label("PlayerName", panel, {0, 270}, {600, 100}, "", 72);
 
   GameObject& info =

@@ -7,9 +7,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/GameSettings.h"
+#include "game/menus/CoinDisplays.h"
 #include "game/menus/MVL_MainMenu.h"
 #include "game/menus/StoreOverlayObject.h"
 #include "game/menus/WidgetBuilders.h"
+#include "game/monetization/CrossPromotionObject.h"
+#include "scenes/art/PromoIcons.h"
 #include "scenes/menus/MenuPanels.h"
 
 namespace scenes::menu {
@@ -18,12 +21,14 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
+const StoreEntry kRemoveAds{"com.nbx.duelrun.removeads", StoreOperation::RemoveAds, 0};
+
 // The store's shelf: coin packs, ad removal and the bulk unlocks of the product catalogue.
 std::vector<StoreEntry> StoreShelf() {
   return {{"com.nbx.duelrun.coins.small", StoreOperation::BuyCoins, 5000},
           {"com.nbx.duelrun.coins.medium", StoreOperation::BuyCoins, 15000},
           {"com.nbx.duelrun.coins.large", StoreOperation::BuyCoins, 50000},
-          {"com.nbx.duelrun.removeads", StoreOperation::RemoveAds, 0},
+          kRemoveAds,
           {"com.nbx.duelrun.unlockallcars", StoreOperation::UnlockAllPlayers, 0},
           {"com.nbx.duelrun.unlockalllevels", StoreOperation::UnlockAllLevels, 0},
           {"com.nbx.duelrun.unlockeverything", StoreOperation::UnlockEverything, 0}};
@@ -90,6 +95,18 @@ GameObject& BuildExitScreen(GameObject& panel, Ref<MVL_MainMenu> menu) {
   return screen;
 }
 
+// The publisher's other games on either side of PLAY, each under a caption; all of it goes
+// with the other ads.
+void BuildCrossPromotion(GameObject& panel) {
+  const CrossPromotionCatalogue catalogue = CrossPromotionCatalogue::Load();
+  art::RegisterPromoIcons(catalogue);
+  const std::vector<PromoSlot> slots = {{{-640, 60}, {220, 220}}, {{640, 60}, {220, 220}}};
+  GameObject& promos = CreateCrossPromotion(panel, catalogue, slots);
+  for (std::size_t n = 0; n < slots.size() && n < catalogue.games.size(); ++n)
+    widgets::Label("CrossPromoCaption" + std::to_string(n), promos,
+                   slots[n].position + engine::Vec2{0, 150}, {320, 60}, "OUR GAMES", 32);
+}
+
 }  // namespace
 
 MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>& coinTexts) {
@@ -107,7 +124,10 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
   // the other panels, and everything else is centred below it.
   widgets::Label("GameTitle", panel, {0, 310}, {1400, 180}, "LANESHIFT", 140);
   GameObject& coins = CoinBox(panel, {700, 470}, {440, 100});
-  coinTexts.push_back(&widgets::Label("MainMenuCoins", coins, {-20, 0}, {240, 90}, "0", 48));
+  // Empty until the balance is known, so the first showing sets it rather than counting to it.
+  engine::Text& coinText = widgets::Label("MainMenuCoins", coins, {-20, 0}, {240, 90}, "", 48);
+  menus::CountCoinsOn(coinText);
+  coinTexts.push_back(&coinText);
   ActionButton("CoinPlusBtn", coins, {170, 0}, {80, 80}, "+", call(&MVL_MainMenu::CoinPlusBtn));
 
   ActionButton("PlayBtn", panel, {0, 60}, {520, 170}, "PLAY", call(&MVL_MainMenu::PlayBtn));
@@ -120,9 +140,12 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
                              {"RemoveAdsBtn", "NO ADS"}};
   void (MVL_MainMenu::*middleOps[])() = {&MVL_MainMenu::PlayerSelectionBtn, &MVL_MainMenu::StoreBtn,
                                          &MVL_MainMenu::FreeCoinAd, &MVL_MainMenu::RemoveAdsBtn};
-  for (int i = 0; i < 4; ++i)
-    ActionButton(middle[i][0], panel, {rowX(i, 4), -160}, {300, 120}, middle[i][1],
-                 call(middleOps[i]));
+  GameObject* removeAds = nullptr;
+  for (int i = 0; i < 4; ++i) {
+    GameObject& button = ActionButton(middle[i][0], panel, {rowX(i, 4), -160}, {300, 120},
+                                      middle[i][1], call(middleOps[i]));
+    if (middleOps[i] == &MVL_MainMenu::RemoveAdsBtn) removeAds = &button;
+  }
   const char* small[][2] = {{"SettingsBtn", "SETTINGS"},
                             {"RateUsBtn", "RATE US"},
                             {"PrivacyBtn", "PRIVACY"},
@@ -134,9 +157,14 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
   for (int i = 0; i < 5; ++i)
     ActionButton(small[i][0], panel, {rowX(i, 5), -350}, {300, 100}, small[i][1], call(ops[i]));
 
+  // Before the overlays, which must cover it.
+  BuildCrossPromotion(panel);
   menu.SettingsScreen = &BuildSettingsScreen(panel);
   menu.ExitScreen = &BuildExitScreen(panel, self);
-  menu.StorePanel = &CreateStoreOverlay(panel, StoreShelf());
+  GameObject& store = CreateStoreOverlay(panel, StoreShelf());
+  menu.StorePanel = &store;
+  // NO ADS is the ad removal's own store button, fulfilled by the store overlay.
+  AttachStorePurchase(*removeAds->GetComponent<engine::Button>(), kRemoveAds, store);
   return menu;
 }
 

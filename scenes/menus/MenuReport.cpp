@@ -9,6 +9,7 @@
 #include "game/levels/ModeSelection.h"
 #include "game/menus/InterfaceController.h"
 #include "game/menus/MVL_PlayerSelection.h"
+#include "packages/ads/BannerStrip.h"
 
 namespace scenes::menu {
 
@@ -29,6 +30,8 @@ void MenuReport::Awake() {
       out["LastSelectedPlayer"] = record->LastSelectedPlayer;
     out["gameMode"] = std::string(ToString(GameManager::Instance()->gameMode));
     if (self->setup) out["track"] = self->setup->CurrentTrack();
+    out["bannerShown"] = !packages::ads::VisibleBanners().empty();
+    out["crossPromotionShown"] = engine::GameObject::Find("CrossPromos") != nullptr;
     return out;
   });
 }

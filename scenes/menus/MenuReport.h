@@ -1,6 +1,7 @@
 #pragma once
 // The "menu" section of the headless run report: which panel is showing, the car shown in the
-// showroom, the chosen car and the race setup's mode and track.
+// showroom, the chosen car, the race setup's mode and track, and whether a banner and the
+// cross-promotion icons are on screen.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 

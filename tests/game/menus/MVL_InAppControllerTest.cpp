@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Prefs.h"
 #include "game/menus/InAppControllerObject.h"
 #include "game/menus/MVL_InAppController.h"
 #include "packages/ads/Overlay.h"
@@ -252,6 +253,64 @@ TEST_F(InAppControllerTest, NoVideoToShowKeepsTheWindowAndTellsThePlayer) {
   // The other ways stay open under the loading band.
   EXPECT_NE(engine::UISystem::Get().FindButton("VirtualButton"), nullptr);
 }
+
+TEST_F(InAppControllerTest, ReopeningTheWindowStartsWithoutTheCoverOfTheLastOpening) {
+  Networks(0, 0);
+  Boot();
+  Open(Scenes::PlayerSelection, 1, 100);
+  Click("VideoButton");
+  ASSERT_TRUE(C().AdLoadingScreen->ActiveSelf());
+  Click("CloseButton");
+  Open(Scenes::PlayerSelection, 1, 100);
+  EXPECT_FALSE(C().AdLoadingScreen->ActiveSelf());
+  EXPECT_TRUE(C().VideoButton->Interactable());
+}
+
+TEST_F(InAppControllerTest, WithEveryAdSwitchedOffTheVideoButtonSaysSoAtOnce) {
+  engine::Prefs::SetInt("HideAllAds", 1);
+  RemoteConfig({{"HideAllAds", true}});
+  Networks(1, 1);
+  Boot();
+  Open(Scenes::PlayerSelection, 1, 100);
+  Click("VideoButton");
+  EXPECT_EQ(Message(), Moravel::Monetization::AdManager::NoVideoMessage);
+  EXPECT_FALSE(C().AdLoadingScreen->ActiveSelf());
+  EXPECT_TRUE(C().VideoButton->Interactable());
+  EXPECT_TRUE(WindowOpen());
+}
+
+struct SkipCase {
+  const char* name;
+  double adMobFill, helioFill;
+};
+
+class InAppSkippedVideoTest : public InAppControllerTest,
+                              public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(InAppSkippedVideoTest, ASkippedVideoTakesTheCoverAwayAndCountsNothing) {
+  Networks(GetParam().adMobFill, GetParam().helioFill);
+  Boot();
+  Open(Scenes::PlayerSelection, 1, 100);
+  Click("VideoButton");
+  ASSERT_NE(packages::ads::Overlay::Current(), nullptr);
+  ASSERT_TRUE(C().AdLoadingScreen->ActiveSelf());
+  ASSERT_TRUE(packages::ads::Overlay::Current()->Skip());
+  Step(3);
+  EXPECT_FALSE(C().AdLoadingScreen->ActiveSelf());
+  EXPECT_TRUE(C().VideoButton->Interactable());
+  EXPECT_TRUE(WindowOpen());
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(Save().PlayersData[1].watchedVideo, 0);
+  // Once the network has loaded another, the next video from the same window still counts.
+  StepSeconds(1);
+  WatchVideo();
+  EXPECT_EQ(OnDisk().PlayersData[1].watchedVideo, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, InAppSkippedVideoTest,
+                         ::testing::Values(SkipCase{"FirstNetwork", 1, 0},
+                                           SkipCase{"SecondNetwork", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InAppControllerTest, ClosingDropsTheScreensSubscriptions) {
   Open(Scenes::PlayerSelection, 1, 100);

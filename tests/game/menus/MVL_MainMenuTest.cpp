@@ -2,8 +2,14 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Prefs.h"
+#include "game/audio/BrandManager.h"
+#include "game/menus/InAppControllerObject.h"
+#include "game/menus/MVL_InAppController.h"
 #include "game/menus/MVL_MainMenu.h"
 #include "game/menus/UpdateCoinEveryWhere.h"
+#include "game/monetization/AdManager.h"
 #include "game/monetization/AdManagerHooks.h"
 #include "tests/game/menus/MenuFixture.h"
 
@@ -57,14 +63,26 @@ TEST_F(MainMenuTest, ButtonsOpenTheirOverlaysAndPanels) {
 }
 
 TEST_F(MainMenuTest, AddressButtonsOpenThePrivacyAndStorePages) {
+  auto& brand = engine::GameObject::Create("BrandManager").AddComponent<BrandManager>();
+  brand.MyBrand.privacyUrl = "https://brand.example/privacy";
   MVL_MainMenu& menu = Menu();
   const std::size_t before = engine::Application::OpenedURLs().size();
   menu.PrivacyBtn();
   menu.RateUsBtn();
   const auto& opened = engine::Application::OpenedURLs();
   ASSERT_GE(opened.size(), before + 2);
-  EXPECT_EQ(opened[before], menu.PrivacyPolicyUrl);
+  EXPECT_EQ(opened[before], "https://brand.example/privacy");
   EXPECT_NE(opened[before + 1].find("details?id="), std::string::npos);
+}
+
+TEST_F(MainMenuTest, PrivacyOpensTheBrandAssetsPageWhenTheGameStartedPastTheSplash) {
+  engine::MakeDirectories(assets.File("resources/Brands"));
+  engine::WriteFileAtomic(assets.File("resources/Brands/Quelmar.json"),
+                          R"({"privacyUrl": "https://quelmar.example/privacy"})");
+  ASSERT_EQ(BrandManager::Instance(), nullptr);
+  MVL_MainMenu& menu = Menu();
+  menu.PrivacyBtn();
+  EXPECT_EQ(engine::Application::OpenedURLs().back(), "https://quelmar.example/privacy");
 }
 
 TEST_F(MainMenuTest, EachFreeCoinsRewardAddsAThousandSavesAndRefreshesTheDisplays) {
@@ -83,6 +101,20 @@ TEST_F(MainMenuTest, EachFreeCoinsRewardAddsAThousandSavesAndRefreshesTheDisplay
   }
   engine::DestroyImmediate(menu.GetGameObject());
   EXPECT_FALSE(hooks.addFreeCoins);
+}
+
+TEST_F(MainMenuTest, FreeCoinsSaySoWhenEveryAdIsSwitchedOff) {
+  engine::Prefs::SetInt("HideAllAds", 1);
+  RemoteConfig({{"HideAllAds", true}});
+  Networks(1, 1);
+  Boot();
+  MVL_InAppController* dialog = CreateInAppControllerObject();
+  MVL_MainMenu& menu = Menu();
+  menu.FreeCoinAd();
+  EXPECT_TRUE(dialog->MessageDialog->ActiveSelf());
+  EXPECT_EQ(dialog->MessageText->GetText(), Moravel::Monetization::AdManager::NoVideoMessage);
+  StepSeconds(3);
+  EXPECT_EQ(OnDisk().Coins, 5);
 }
 
 TEST_F(MainMenuTest, InterstitialsWaitForTheFirstRace) {
