@@ -20,6 +20,19 @@ bool ParseTimed(const std::string& text, TimedAction& out) {
   return ParseNumber(text.substr(at + 1), out.time) && std::isfinite(out.time) && out.time >= 0;
 }
 
+// NAME@FROM-TO with 0 <= FROM < TO.
+bool ParseHeld(const std::string& text, HeldAction& out) {
+  const auto at = text.rfind('@');
+  if (at == std::string::npos || at == 0) return false;
+  const std::string span = text.substr(at + 1);
+  const auto dash = span.find('-');
+  if (dash == std::string::npos) return false;
+  out.name = text.substr(0, at);
+  return ParseNumber(span.substr(0, dash), out.from) &&
+         ParseNumber(span.substr(dash + 1), out.to) && std::isfinite(out.from) &&
+         std::isfinite(out.to) && out.from >= 0 && out.to > out.from;
+}
+
 std::string Number(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", value);
@@ -50,7 +63,8 @@ const char* Usage() {
          "                 [--screenshot FILE (--seconds S | --frames N)]\n"
          "       laneshift --headless [--data-dir DIR] [--scene NAME] [--seed N]\n"
          "                 (--seconds S | --frames N) [--fps F] [--autopilot]\n"
-         "                 [--press NAME@T]... [--click OBJECT@T]... [--report FILE|-]\n";
+         "                 [--press NAME@T]... [--hold NAME@T1-T2]... [--click OBJECT@T]...\n"
+         "                 [--report FILE|-]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -105,6 +119,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       TimedAction t;
       if (!value(v) || !ParseTimed(v, t)) return a + " needs NAME@SECONDS";
       (a == "--press" ? o.presses : o.clicks).push_back(t);
+    } else if (a == "--hold") {
+      HeldAction h;
+      if (!value(v) || !ParseHeld(v, h)) return "--hold needs NAME@FROM-TO with FROM before TO";
+      o.holds.push_back(h);
     } else if (a == "--report") {
       if (!value(v) || v.empty()) return "--report needs a file or -";
       o.report = v;

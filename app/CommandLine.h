@@ -19,6 +19,13 @@ struct TimedAction {
   double time = 0;   // simulated seconds since start
 };
 
+// A virtual button or key held from `from` until `to` simulated seconds (--hold NAME@FROM-TO).
+struct HeldAction {
+  std::string name;
+  double from = 0;
+  double to = 0;
+};
+
 struct Options {
   bool headless = false;
   bool help = false;
@@ -32,6 +39,7 @@ struct Options {
   bool autopilot = false;
   std::vector<TimedAction> presses;
   std::vector<TimedAction> clicks;
+  std::vector<HeldAction> holds;
   std::optional<std::string> report;  // a file path, or "-" for standard output
   std::optional<std::string> screenshot;
   int width = 1280;

@@ -1,7 +1,7 @@
+#include "app/Session.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
-#include "app/Session.h"
 
 namespace app {
 namespace {
@@ -20,6 +20,15 @@ void ScriptedInput::BeforeFrame(double now) {
       engine::Input::SetNamedHeld(press.name, true);
       pressed[i] = true;
     }
+  }
+  std::map<std::string, bool> wanted;
+  for (const HeldAction& hold : options.holds)
+    wanted[hold.name] = wanted[hold.name] || (now >= hold.from && now < hold.to);
+  for (const auto& [name, held] : wanted) {
+    bool& current = holding[name];
+    if (current == held) continue;
+    engine::Input::SetNamedHeld(name, held);
+    current = held;
   }
   for (std::size_t i = 0; i < options.clicks.size(); ++i) {
     const TimedAction& click = options.clicks[i];

@@ -1,6 +1,7 @@
 #pragma once
 // What windowed and headless runs share: set-up of folders, seed and scenes, the scripted
-// --press/--click input, and the end-of-run report.
+// --press/--hold/--click input, and the end-of-run report.
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -12,7 +13,8 @@ namespace app {
 // message on stderr) when the scene is unknown.
 bool Prepare(const Options& options);
 
-// Feeds --press and --click actions into the input layer at their simulated times.
+// Feeds --press, --hold and --click actions into the input layer at their simulated times. A
+// name is held while any of its --hold spans covers the frame's start.
 class ScriptedInput {
  public:
   explicit ScriptedInput(const Options& options) : options(options) {}
@@ -24,6 +26,7 @@ class ScriptedInput {
   std::vector<bool> pressed = std::vector<bool>(options.presses.size(), false);
   std::vector<bool> released = std::vector<bool>(options.presses.size(), false);
   std::vector<bool> clicked = std::vector<bool>(options.clicks.size(), false);
+  std::map<std::string, bool> holding;
 };
 
 struct RunStats {
