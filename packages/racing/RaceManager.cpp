@@ -91,6 +91,7 @@ void RaceManager::Awake() {
     nlohmann::ordered_json j;
     j["state"] = StateName(state);
     j["raceType"] = std::string(RaceTypeName(settings.raceType));
+    j["aiDifficulty"] = std::string(AiDifficultyName(settings.aiDifficulty));
     j["laps"] = settings.laps;
     j["countdown"] = countdown;
     j["time"] = RaceTime();
@@ -103,7 +104,8 @@ void RaceManager::Awake() {
       list.push_back({{"name", r.name},
                       {"position", r.position},
                       {"lapsCompleted", r.lapsCompleted},
-                      {"finished", r.finished}});
+                      {"finished", r.finished},
+                      {"putBacks", r.putBacks}});
     j["stateHash"] = RaceStateHash(racers);
     return j;
   });
@@ -129,7 +131,7 @@ void RaceManager::BeginRace() {
 void RaceManager::Spawn() {
   // The level controller marks its choice in "PlayerVehicle" when asked, so ask first.
   const engine::Prefab* chosen = playerHook ? playerHook() : nullptr;
-  settings = LoadRaceSettings(configured);
+  settings = LoadRaceSettings(configured, storedRules);
   if (settings.raceType != RaceType::Circuit)
     engine::Debug::Log(std::string(RaceTypeName(settings.raceType)) +
                        " races run with circuit rules");
@@ -163,6 +165,7 @@ void RaceManager::Spawn() {
     if (SpawnRacer(*car, startSlots[slot++], false, "Opponent " + std::to_string(i + 1))) ++spawned;
   }
   order.resize(racers.size());
+  watches.assign(racers.size(), RecoveryWatch());
   Rank();
 }
 
@@ -215,6 +218,7 @@ void RaceManager::FixedUpdate() {
     if (r.finished || !r.car) continue;
     const int lapsBefore = r.lapsCompleted;
     Track(r);
+    Watch(i, engine::Time::FixedDeltaTime());
     if (r.lapsCompleted == lapsBefore) continue;
     LapCompleted.Raise(static_cast<int>(i));
     if (r.lapsCompleted < settings.laps) continue;
@@ -244,14 +248,64 @@ void RaceManager::Track(Racer& r) {
   }
 }
 
-void RaceManager::Rank() {
+double RaceManager::Progress(const Racer& r) const {
   const vehicle::WaypointContainer* p = path.Get();
+  double s = r.checkpointsPassed;
+  if (p && p->Count() >= 2 && r.car)
+    s += p->SegmentProgress(r.nextCheckpoint, r.car->GetTransform().Position());
+  return s;
+}
+
+void RaceManager::Watch(std::size_t i, float dt) {
+  const vehicle::WaypointContainer* p = path.Get();
+  const Racer& r = racers[i];
+  if (!p || p->Count() < 2 || i >= watches.size()) return;
+  const engine::Transform& t = r.car->GetTransform();
+  const engine::Vec3 at = t.Position();
+  const engine::Vec3 line = p->ClosestOnLine(at);
+  RacerObservation seen;
+  seen.distanceFromLine = glm::length(Flat(line - at));
+  seen.depthBelowLine = line.y - at.y;
+  seen.upright = t.Up().y;
+  seen.progress = Progress(r);
+  seen.computerDriven = r.car->GetComponent<vehicle::AiDriver>() != nullptr;
+  if (watches[i].Step(recovery, seen, dt)) PutBack(static_cast<int>(i));
+}
+
+void RaceManager::PutBack(int racerIndex) {
+  const vehicle::WaypointContainer* p = path.Get();
+  if (racerIndex < 0 || static_cast<std::size_t>(racerIndex) >= racers.size() || !p ||
+      p->Count() < 2)
+    return;
+  Racer& r = racers[static_cast<std::size_t>(racerIndex)];
+  CarController* car = r.car.Get();
+  if (!car) return;
+  const engine::Vec3 passed = p->Point(p->Previous(r.nextCheckpoint));
+  const engine::Vec3 ahead = Flat(p->Point(r.nextCheckpoint) - passed);
+  const engine::Quat facing = engine::LookRotation(ahead);
+  const engine::Vec3 side = facing * engine::Vec3(1, 0, 0);
+  // On the line, or a car's width to either side when another car is already there.
+  engine::Vec3 place = passed;
+  for (float offset : {0.0f, -3.5f, 3.5f}) {
+    place = passed + side * offset;
+    const bool taken = std::any_of(racers.begin(), racers.end(), [&](const Racer& other) {
+      return &other != &r && other.car &&
+             glm::length(Flat(other.car->GetTransform().Position() - place)) < 3;
+    });
+    if (!taken) break;
+  }
+  car->ResetTo(place, facing);
+  if (auto* ai = car->GetComponent<vehicle::AiDriver>()) ai->Path(path.Get());
+  ++r.putBacks;
+  if (static_cast<std::size_t>(racerIndex) < watches.size())
+    watches[static_cast<std::size_t>(racerIndex)].Restart(Progress(r));
+  RacerPutBack.Raise(racerIndex);
+}
+
+void RaceManager::Rank() {
   auto score = [&](const Racer& r) -> double {
     if (r.finished) return 1e9 - r.finishPlace;
-    double s = r.checkpointsPassed;
-    if (p && p->Count() >= 2 && r.car)
-      s += p->SegmentProgress(r.nextCheckpoint, r.car->GetTransform().Position());
-    return s;
+    return Progress(r);
   };
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {

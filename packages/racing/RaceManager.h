@@ -14,6 +14,8 @@
 // leg driven; finished racers keep their finishing order. When the player completes the last
 // lap, RaceFinished(place) is raised once (the game plays its level-complete sound) and the
 // state becomes Finished; the opponents drive on and their finishes are still recorded.
+// A racer that has left the track, fallen, rolled over or (computer-driven) stopped gaining
+// ground is put back at the last waypoint it passed (RacerRecovery.h).
 //
 // Race types other than Circuit run with circuit rules (a log line says so). Waits are in
 // scaled time, so a time scale of 0 holds the countdown. While it holds the Instance slot the
@@ -29,6 +31,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "packages/racing/RaceSettings.h"
+#include "packages/racing/RacerRecovery.h"
 
 namespace packages::vehicle {
 class CarController;
@@ -58,6 +61,7 @@ struct Racer {
   // 1-based order of finishing; 0 while racing.
   int finishPlace = 0;
   float finishTime = 0;
+  int putBacks = 0;
 };
 
 class RaceManager : public engine::Behaviour {
@@ -70,6 +74,12 @@ class RaceManager : public engine::Behaviour {
   // Configuration, before the race begins.
   const RaceSettings& ConfiguredSettings() const { return configured; }
   void ConfiguredSettings(const RaceSettings& value) { configured = value; }
+  // Whether the stored laps, opponents, difficulty and race type override the configured
+  // ones (RaceSettings.h). Default Read.
+  void StoredRaceRules(StoredRules value) { storedRules = value; }
+  StoredRules StoredRaceRules() const { return storedRules; }
+  const RecoveryRules& Recovery() const { return recovery; }
+  void Recovery(const RecoveryRules& value) { recovery = value; }
   using PlayerCarHook = std::function<const engine::Prefab*()>;
   void PlayerCar(PlayerCarHook hook) { playerHook = std::move(hook); }
   // Raced when the hook gives nothing or the level controller chose no car.
@@ -91,6 +101,9 @@ class RaceManager : public engine::Behaviour {
   static float SpeedFactorFor(AiDifficulty difficulty, float custom);
 
   void BeginRace();
+  // Puts the racer back at once: at the last waypoint it passed (beside it when another car
+  // is there), facing the next, with no speed; raises RacerPutBack.
+  void PutBack(int racerIndex);
 
   // The race as it runs.
   const RaceSettings& Settings() const { return settings; }
@@ -111,6 +124,8 @@ class RaceManager : public engine::Behaviour {
   engine::Event<int> RacerFinished;
   // The player's finishing place.
   engine::Event<int> RaceFinished;
+  // The racer's index in Racers().
+  engine::Event<int> RacerPutBack;
 
   void Awake() override;
   void Start() override;
@@ -123,10 +138,15 @@ class RaceManager : public engine::Behaviour {
   Racer* SpawnRacer(const engine::Prefab& prefab, const StartSlot& slot, bool player,
                     std::string name);
   void Track(Racer& racer);
+  // Checkpoints passed plus the share of the current leg driven.
+  double Progress(const Racer& racer) const;
+  void Watch(std::size_t racerIndex, float dt);
   void Rank();
 
   RaceSettings configured;
   RaceSettings settings;
+  StoredRules storedRules = StoredRules::Read;
+  RecoveryRules recovery;
   PlayerCarHook playerHook;
   engine::PrefabRef defaultPlayer;
   std::vector<engine::PrefabRef> opponentCars;
@@ -144,6 +164,7 @@ class RaceManager : public engine::Behaviour {
   double startTime = 0;
   int finishedCount = 0;
   std::vector<Racer> racers;
+  std::vector<RecoveryWatch> watches;
   std::vector<int> order;
   bool reporting = false;
 };

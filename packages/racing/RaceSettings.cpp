@@ -7,8 +7,10 @@ namespace packages::racing {
 
 using engine::Prefs;
 
-RaceSettings LoadRaceSettings(const RaceSettings& configured) {
-  RaceSettings s = configured;
+namespace {
+
+// Laps, opponents, difficulty and race type, as the race setup screen stored them.
+void ReadRaceRules(RaceSettings& s) {
   if (Prefs::HasKey("Laps")) {
     const int laps = Prefs::GetInt("Laps", s.laps);
     if (laps >= 1)
@@ -33,6 +35,13 @@ RaceSettings LoadRaceSettings(const RaceSettings& configured) {
     else
       engine::Debug::Log("Race type was not loaded");
   }
+}
+
+}  // namespace
+
+RaceSettings LoadRaceSettings(const RaceSettings& configured, StoredRules rules) {
+  RaceSettings s = configured;
+  if (rules == StoredRules::Read) ReadRaceRules(s);
   if (std::string name = Prefs::GetString("PlayerName"); !name.empty()) s.playerName = name;
   s.playerVehicleChosen = Prefs::GetInt("PlayerVehicle", s.playerVehicleChosen ? 1 : 0) == 1;
   return s;

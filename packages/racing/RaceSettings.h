@@ -12,7 +12,9 @@
 //   "PlayerName" (string): the player's racer name when present and not empty.
 //   "PlayerVehicle" (int): 1 when the level controller chose the player's car (its hook is
 //     then used); otherwise the manager's own player car template races.
-// An absent key keeps the configured value.
+// An absent key keeps the configured value. A race that brings its own rules (a career level)
+// reads only "PlayerName" and "PlayerVehicle" and keeps its configured laps, opponents,
+// difficulty and race type, whatever an earlier screen stored.
 #include <string>
 
 #include "packages/racing/RaceTypes.h"
@@ -28,6 +30,9 @@ struct RaceSettings {
   bool playerVehicleChosen = false;
 };
 
-RaceSettings LoadRaceSettings(const RaceSettings& configured);
+enum class StoredRules { Read, Ignore };
+
+RaceSettings LoadRaceSettings(const RaceSettings& configured,
+                              StoredRules rules = StoredRules::Read);
 
 }  // namespace packages::racing

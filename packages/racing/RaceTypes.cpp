@@ -25,6 +25,12 @@ std::string_view AiDifficultyName(AiDifficulty difficulty) {
   return i < kDifficultyNames.size() ? kDifficultyNames[i] : std::string_view{};
 }
 
+std::optional<AiDifficulty> AiDifficultyFromName(std::string_view name) {
+  for (std::size_t i = 0; i < kDifficultyNames.size(); ++i)
+    if (kDifficultyNames[i] == name) return static_cast<AiDifficulty>(i);
+  return std::nullopt;
+}
+
 std::optional<AiDifficulty> AiDifficultyFromSetting(std::string_view value) {
   if (value == "Easy") return AiDifficulty::Easy;
   if (value == "Medium") return AiDifficulty::Meduim;

@@ -23,6 +23,9 @@ std::string_view RaceTypeName(RaceType type);
 std::optional<RaceType> RaceTypeFromName(std::string_view name);
 
 std::string_view AiDifficultyName(AiDifficulty difficulty);
+// Exactly one of the enumerator names ("Custom", "Easy", "Meduim", "Hard"); anything else is
+// empty.
+std::optional<AiDifficulty> AiDifficultyFromName(std::string_view name);
 // The stored setting's names: "Easy", "Medium" and "Hard"; anything else is empty.
 std::optional<AiDifficulty> AiDifficultyFromSetting(std::string_view value);
 

@@ -52,4 +52,29 @@ float WaypointContainer::SegmentProgress(int index, const engine::Vec3& position
   return std::clamp(glm::dot(Flat(position - from), along) / length2, 0.0f, 1.0f);
 }
 
+engine::Vec3 WaypointContainer::ClosestOnLine(const engine::Vec3& position) const {
+  if (points.empty()) return kOrigin;
+  engine::Vec3 best = points.front();
+  float bestDistance = glm::length(Flat(best - position));
+  for (int i = 0; i < Count(); ++i) {
+    const engine::Vec3& from = Point(i);
+    const engine::Vec3 along = Point(i + 1) - from;
+    const float length2 = glm::dot(Flat(along), Flat(along));
+    const float t =
+        length2 > 0 ? std::clamp(glm::dot(Flat(position - from), Flat(along)) / length2, 0.0f, 1.0f)
+                    : 0.0f;
+    const engine::Vec3 on = from + along * t;
+    const float d = glm::length(Flat(on - position));
+    if (d < bestDistance) {
+      best = on;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+float WaypointContainer::DistanceFromLine(const engine::Vec3& position) const {
+  return glm::length(Flat(ClosestOnLine(position) - position));
+}
+
 }  // namespace packages::vehicle

@@ -26,6 +26,11 @@ class WaypointContainer : public engine::Component {
   bool Passed(int index, const engine::Vec3& position) const;
   // How far along the segment from waypoint i-1 to waypoint i the position is, 0..1.
   float SegmentProgress(int index, const engine::Vec3& position) const;
+  // The point of the closed line through the waypoints nearest to the position, measured
+  // across the ground (x and z); its height is the line's there. The origin when empty.
+  engine::Vec3 ClosestOnLine(const engine::Vec3& position) const;
+  // How far the position lies from that line across the ground.
+  float DistanceFromLine(const engine::Vec3& position) const;
 
  private:
   std::vector<engine::Vec3> points;

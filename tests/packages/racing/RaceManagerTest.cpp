@@ -69,6 +69,33 @@ TEST_F(RaceManagerTest, SettingsAreReadFromPrefsOverTheConfiguredOnes) {
   }
 }
 
+TEST_F(RaceManagerTest, ARaceWithItsOwnRulesReadsOnlyThePlayerFromPrefs) {
+  Prefs::SetInt("Laps", 1);
+  Prefs::SetInt("Opponents", 1);
+  Prefs::SetString("AiDifficulty", "Hard");
+  Prefs::SetString("RaceType", "Drift");
+  Prefs::SetString("PlayerName", "Ada");
+  Prefs::SetInt("PlayerVehicle", 1);
+  RaceSettings configured;
+  configured.laps = 2;
+  configured.opponents = 3;
+  configured.aiDifficulty = AiDifficulty::Easy;
+  const RaceSettings own = LoadRaceSettings(configured, StoredRules::Ignore);
+  EXPECT_EQ(own.laps, 2);
+  EXPECT_EQ(own.opponents, 3);
+  EXPECT_EQ(own.aiDifficulty, AiDifficulty::Easy);
+  EXPECT_EQ(own.raceType, RaceType::Circuit);
+  EXPECT_EQ(own.playerName, "Ada");
+  EXPECT_TRUE(own.playerVehicleChosen);
+
+  RaceManager& m = Manager(2, 3);
+  m.StoredRaceRules(StoredRules::Ignore);
+  m.BeginRace();
+  EXPECT_EQ(m.Settings().laps, 2);
+  EXPECT_EQ(m.Racers().size(), 4u);
+  EXPECT_EQ(m.Settings().raceType, RaceType::Circuit);
+}
+
 TEST_F(RaceManagerTest, RaceTypeAndDifficultyNames) {
   const char* names[] = {"Circuit",     "LapKnockout", "TimeTrial", "SpeedTrap",
                          "Checkpoints", "Elimination", "Drift"};
@@ -78,6 +105,10 @@ TEST_F(RaceManagerTest, RaceTypeAndDifficultyNames) {
   }
   EXPECT_FALSE(RaceTypeFromName("circuit"));
   EXPECT_EQ(AiDifficultyName(AiDifficulty::Meduim), "Meduim");
+  for (AiDifficulty d :
+       {AiDifficulty::Custom, AiDifficulty::Easy, AiDifficulty::Meduim, AiDifficulty::Hard})
+    EXPECT_EQ(AiDifficultyFromName(AiDifficultyName(d)), d);
+  EXPECT_FALSE(AiDifficultyFromName("Medium"));
   EXPECT_FALSE(AiDifficultyFromSetting("Meduim"));  // the stored name is "Medium"
 }
 
@@ -197,7 +228,9 @@ TEST_F(RaceManagerTest, ReportsTheRaceSection) {
   EXPECT_EQ(race["raceType"], "Circuit");
   EXPECT_EQ(race["laps"], 2);
   EXPECT_EQ(race["lap"], 1);
+  EXPECT_EQ(race["aiDifficulty"], "Meduim");
   EXPECT_EQ(race["racers"].size(), 3u);
+  EXPECT_EQ(race["racers"][1]["putBacks"], 0);
   EXPECT_TRUE(race["finishedPlace"].is_null());
   DestroyImmediate(m.GetGameObject());
   EXPECT_FALSE(Report::Collect().contains("race"));
