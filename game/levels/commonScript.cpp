@@ -32,11 +32,15 @@ commonScript* commonScript::instance() {
 
 void commonScript::Start() {
   hub = this;
+  isNitroUsed = false;
   Invoke("Init", 2, [this] { Init(); });
 }
 
 void commonScript::OnDestroy() {
-  if (hub == this) hub.Reset();
+  if (hub == this) {
+    hub.Reset();
+    isNitroUsed = false;
+  }
 }
 
 void commonScript::Init() {
@@ -56,6 +60,16 @@ void commonScript::Init() {
   Initialized = true;
 }
 
+bool commonScript::CanBoost(const RaceCar& car) const {
+  return isNitroUsed && totalBoostAmount > 0 && car.EngineRunning();
+}
+
+void commonScript::CutEffects() {
+  StopParticles();
+  ShowEffects(false);
+  StopNitroSound();
+}
+
 float commonScript::CarSpeed() const {
   const engine::Rigidbody* body = playerRigidbody.Get();
   return body ? glm::length(body->Velocity()) : 0.0f;
@@ -69,26 +83,42 @@ void commonScript::Update() {
   if (!body || !car) return;
   const float speed = CarSpeed();
   if (speed <= 2) {
-    StopParticles();
-    ShowEffects(false);
-    StopNitroSound();
+    CutEffects();
+    return;
+  }
+  if (isNitroUsed && totalBoostAmount <= 0) {
+    CutEffects();
+    // An automatic boost ends with the nitro; a held button waits for a refill.
+    if (!buttonHeld) isNitroUsed = false;
+    return;
+  }
+  if (!CanBoost(*car)) {
+    // The engine is off: held still for the countdown, or past the finish.
+    if (isNitroUsed) CutEffects();
     return;
   }
   RaceCar* active = RaceCar::ActivePlayer();
   const int direction = active ? active->Direction() : car->Direction();
-  if (isNitroUsed && car->SpeedKmh() > 20 && direction != -1) {
-    totalBoostAmount -= 50 * engine::Time::DeltaTime();
+  if (car->SpeedKmh() > 20 && direction != -1) {
+    totalBoostAmount = std::max(0.0f, totalBoostAmount - 50 * engine::Time::DeltaTime());
     if (speed < maxNoseVelocity) body->Velocity(body->Velocity() * nitrospeedMultipleir);
     for (const auto& particles : nitroparticles)
       if (engine::ParticleSystem* p = particles.Get(); p && !p->IsPlaying()) p->Play();
     ShowEffects(true);
+    // A held button's loop comes back after a refill or once the engine runs.
+    if (engine::AudioSource* sound = NoseAudioSource.Get();
+        sound && buttonHeld && !sound->IsPlaying()) {
+      sound->Loop(true);
+      sound->Play();
+    }
   }
 }
 
 void commonScript::FixedUpdate() {
   if (!Initialized || !isNitroUsed) return;
   engine::Rigidbody* body = playerRigidbody.Get();
-  if (body && CarSpeed() < maxVelocity)
+  const RaceCar* car = rccScript.Get();
+  if (body && car && CanBoost(*car) && CarSpeed() < maxVelocity)
     body->AddRelativeForce(engine::Vec3(0, 0, forceValue), engine::ForceMode::Impulse);
 }
 
@@ -96,7 +126,9 @@ void commonScript::onNitroButtonDown() {
   RaceCar* car = rccScript.Get();
   if (!car || !car->MovingForward()) return;
   isNitroUsed = true;
+  buttonHeld = true;
   if (engine::Button* button = nitrobutton.Get()) button->Interactable(true);
+  if (!CanBoost(*car)) return;
   if (engine::AudioSource* sound = NoseAudioSource.Get()) {
     sound->Play();
     sound->Loop(true);
@@ -105,10 +137,9 @@ void commonScript::onNitroButtonDown() {
 }
 
 void commonScript::onNitroButtonUp() {
-  StopParticles();
-  ShowEffects(false);
-  StopNitroSound();
+  CutEffects();
   isNitroUsed = false;
+  buttonHeld = false;
 }
 
 void commonScript::AutoNitro() {

@@ -2,10 +2,12 @@
 // The level race's hub for nitro and coins. Holding the nitro button while the car rolls
 // forward boosts it: a forward impulse each physics step below maxVelocity, and each frame
 // above 20 km/h (not reversing) a velocity factor below the car's nitro cap, flames, trail and
-// tyre marks, with the nitro amount draining at 50 per second. Nitro pickups top the amount
-// up; an automatic pickup also switches nitro on until the button is next released. The hub
-// starts working 2 s after start (Init), once the car exists. It also shows the level's coin
-// count and plays the coin sound.
+// tyre marks, with the nitro amount draining at 50 per second. The amount limits the boost: at
+// 0 nothing pushes and the effects and sound stop until a pickup refills it, and a car whose
+// engine is off (the countdown, the finish) is never pushed. Nitro pickups top the amount up;
+// an automatic pickup also switches nitro on until the button is next released or the amount
+// runs out. Each race starts with nitro off. The hub starts working 2 s after start (Init),
+// once the car exists. It also shows the level's coin count and plays the coin sound.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -25,8 +27,8 @@ class commonScript : public engine::Behaviour {
  public:
   // The hub of the loaded level, set at its start; null when there is none.
   static commonScript* instance();
-  // Nitro is on. Process-wide: it outlives the scene, so a boost left on carries into the
-  // next race.
+  // Nitro is on. Process-wide, and switched off when a race's hub starts, so a boost left on
+  // never carries into the next race.
   static bool isNitroUsed;
 
   float totalBoostAmount = 50;
@@ -73,6 +75,12 @@ class commonScript : public engine::Behaviour {
   void StopParticles();
   void StopNitroSound();
   float CarSpeed() const;
+  // Nitro is on and can push: there is some left and the car's engine runs.
+  bool CanBoost(const RaceCar& car) const;
+  void CutEffects();
+
+  // The button (not an automatic pickup) holds nitro on.
+  bool buttonHeld = false;
 };
 
 // On the player's car template: its nitro flames, trail and tyre marks are handed to the hub

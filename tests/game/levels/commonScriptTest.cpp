@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -102,15 +104,93 @@ TEST_F(commonScriptTest, AnAutomaticBoostRunsUntilTheButtonIsReleased) {
   EXPECT_FALSE(commonScript::isNitroUsed);
 }
 
-TEST_F(commonScriptTest, NitroLeftOnCarriesIntoTheNextRace) {
+TEST_F(commonScriptTest, NitroLeftOnEndsWithTheRace) {
+  for (bool automatic : {false, true}) {
+    Drive(10);
+    if (automatic)
+      hub->AutoNitro();
+    else
+      hub->onNitroButtonDown();
+    ASSERT_TRUE(commonScript::isNitroUsed);
+    engine::DestroyImmediate(hub->GetGameObject());
+    EXPECT_EQ(commonScript::instance(), nullptr);
+    EXPECT_FALSE(commonScript::isNitroUsed) << (automatic ? "automatic" : "button");
+    commonScript::isNitroUsed = true;  // even if something switched it on in between
+    auto& next = engine::GameObject::Create("NextRace").AddComponent<commonScript>();
+    next.currentPlayer = &car->GetGameObject();
+    Step(1);
+    EXPECT_EQ(commonScript::instance(), &next);
+    EXPECT_FALSE(commonScript::isNitroUsed) << (automatic ? "automatic" : "button");
+    StepSeconds(2.1f);
+    hub = &next;
+  }
+}
+
+TEST_F(commonScriptTest, TheAmountLimitsTheBoost) {
+  const struct {
+    const char* name;
+    float amount;
+    bool automatic;
+    // After a second of nitro: still on, and the speed reached from 10 m/s.
+    bool stillOn;
+    float fastest;
+  } cases[] = {
+      {"an empty tank pushes nothing", 0, false, true, 10.01f},
+      {"a little nitro runs out in a fifth of a second", 10, false, true, 10 * 1.30f},
+      {"an automatic boost ends with the nitro", 10, true, false, 10 * 1.30f},
+  };
+  for (const auto& c : cases) {
+    commonScript::isNitroUsed = false;
+    hub->totalBoostAmount = c.amount;
+    Drive(10);
+    if (c.automatic)
+      hub->AutoNitro();
+    else
+      hub->onNitroButtonDown();
+    float lowest = c.amount;
+    for (int frame = 0; frame < 60; ++frame) {
+      Step(1);
+      lowest = std::min(lowest, hub->totalBoostAmount);
+    }
+    EXPECT_FLOAT_EQ(hub->totalBoostAmount, 0) << c.name;
+    EXPECT_GE(lowest, 0) << c.name;
+    EXPECT_EQ(commonScript::isNitroUsed, c.stillOn) << c.name;
+    EXPECT_LE(glm::length(car->Body()->Velocity()), c.fastest) << c.name;
+    EXPECT_FALSE(flames->IsPlaying()) << c.name;
+    EXPECT_FALSE(hub->trailFx->ActiveSelf()) << c.name;
+    EXPECT_FALSE(hub->NoseAudioSource->IsPlaying()) << c.name;
+    hub->onNitroButtonUp();
+  }
+}
+
+TEST_F(commonScriptTest, AHeldButtonBoostsAgainOnceAPickupRefillsTheTank) {
+  hub->totalBoostAmount = 0;
   Drive(10);
   hub->onNitroButtonDown();
-  engine::DestroyImmediate(hub->GetGameObject());
-  EXPECT_EQ(commonScript::instance(), nullptr);
-  auto& next = engine::GameObject::Create("NextRace").AddComponent<commonScript>();
-  Step(1);
-  EXPECT_EQ(commonScript::instance(), &next);
-  EXPECT_TRUE(commonScript::isNitroUsed);
+  Step(10);
+  EXPECT_NEAR(glm::length(car->Body()->Velocity()), 10.0f, 0.01f);
+  hub->refillNitroAmount();
+  Step(10);
+  EXPECT_GT(glm::length(car->Body()->Velocity()), 11.0f);
+  EXPECT_LT(hub->totalBoostAmount, hub->pickupFillAmount);
+  EXPECT_TRUE(flames->IsPlaying());
+  EXPECT_TRUE(hub->NoseAudioSource->IsPlaying());
+  EXPECT_TRUE(hub->NoseAudioSource->Loop());
+}
+
+TEST_F(commonScriptTest, NothingPushesACarWhoseEngineIsOff) {
+  // The countdown holds every engine off; an automatic boost left on must not move the car.
+  car->EngineRunning(false);
+  hub->totalBoostAmount = 100;
+  Drive(10);
+  hub->AutoNitro();
+  StepSeconds(1);
+  EXPECT_NEAR(glm::length(car->Body()->Velocity()), 10.0f, 0.01f);
+  EXPECT_FLOAT_EQ(hub->totalBoostAmount, 100);
+  EXPECT_FALSE(flames->IsPlaying());
+  car->EngineRunning(true);
+  Step(5);
+  EXPECT_GT(glm::length(car->Body()->Velocity()), 10.5f);
 }
 
 TEST_F(commonScriptTest, CoinsCountOneForTheCarsTriggerAndTheirAmountForAScriptedCoin) {
