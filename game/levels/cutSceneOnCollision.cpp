@@ -81,7 +81,8 @@ void cutSceneOnCollision::StepShot(const engine::Ref<engine::GameObject>& target
     p.LocalRotation(glm::slerp(p.LocalRotation(), g.LocalRotation(), eased));
   }
   engine::Time::TimeScale(0.5f + 0.5f * eased);
-  if (engine::GameObject* enemy = currentEnemy.Get()) {
+  if (engine::GameObject* enemy = currentEnemy.Get(); enemy && !enemyThrown) {
+    enemyThrown = true;
     engine::Transform& e = enemy->GetTransform();
     e.Position(e.Position() + engine::Vec3(0, 0.3f, 0));
     engine::Vec3 angles = e.EulerAngles();
@@ -99,6 +100,7 @@ void cutSceneOnCollision::StepShot(const engine::Ref<engine::GameObject>& target
 
 void cutSceneOnCollision::Resetvalues() {
   moveleft = istartani = moveright = false;
+  enemyThrown = false;
   if (engine::GameObject* pivot = rcccam.Get()) {
     pivot->GetTransform().LocalPosition(engine::Vec3(0));
     pivot->GetTransform().LocalRotation(engine::Identity());

@@ -2,10 +2,11 @@
 // On the player's car in a level race. Ramming an opponent above 100 km/h nearly square on
 // (the contact within 1.1 units along z of the opponent's box centre) plays a crash shot: each
 // physics step the camera pivot eases toward the side viewpoint, the time scale follows the
-// easing, the opponent is lifted 0.3 units and rolled 5 degrees, sparks are spawned at the
-// contact point, and a reset is scheduled `duration` seconds on; the first reset ends the shot
-// and puts the pivot back at its origin. The pickups the car drives through (nitro, coin and
-// automatic nitro triggers) are handled here too, and the last road-side contact is kept.
+// easing, sparks are spawned at the contact point, and a reset is scheduled `duration` seconds
+// on; the first reset ends the shot and puts the pivot back at its origin. The opponent is
+// lifted 0.3 units and rolled 5 degrees once per shot, on its first step. The pickups the car
+// drives through (nitro, coin and automatic nitro triggers) are handled here too, and the last
+// road-side contact is kept.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -38,6 +39,8 @@ class cutSceneOnCollision : public engine::Behaviour {
   float centerPoint = 0;
   bool istartani = false, moveright = false, moveleft = false;
   float interpolatiotime = 0;
+  // The current shot has lifted and rolled its opponent.
+  bool enemyThrown = false;
 
   void initialize();
   void Resetvalues();

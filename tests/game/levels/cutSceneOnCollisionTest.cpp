@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
@@ -98,6 +99,31 @@ TEST_F(cutSceneOnCollisionTest, ALeftHitRollsTheOtherWay) {
   engine::Engine::Get().RunFrames(1, 0.02f);
   EXPECT_NEAR(opponent->GetTransform().EulerAngles().z, 355.0f, 1e-3f);
   EXPECT_EQ(pivot->GetTransform().LocalPosition(), Vec3(-3, 1, 0));
+}
+
+TEST_F(cutSceneOnCollisionTest, EachShotLiftsAndRollsTheOpponentOnce) {
+  const struct {
+    const char* side;
+    float contactX;
+    float rollPerShot;
+  } cases[] = {{"right", 1, 5}, {"left", -1, -5}};
+  for (const auto& c : cases) {
+    opponent->GetTransform().SetPositionAndRotation(Vec3(0.5f, 0, 104), engine::Identity());
+    for (int round = 1; round <= 2; ++round) {
+      Hit(150, Vec3(c.contactX, 0, 104));
+      ASSERT_TRUE(shot->istartani) << c.side;
+      // Every physics step of the shot eases the camera; the opponent moves on the first.
+      engine::Engine::Get().RunFrames(40, 0.02f);
+      EXPECT_TRUE(shot->istartani) << c.side;
+      EXPECT_NEAR(opponent->GetTransform().Position().y, 0.3f * float(round), 1e-4f) << c.side;
+      const float roll = std::remainder(opponent->GetTransform().EulerAngles().z, 360.0f);
+      EXPECT_NEAR(roll, c.rollPerShot * float(round), 1e-3f) << c.side;
+      // Every step of the shot scheduled a reset, 1.5 s on; once the last has gone, the next
+      // hit is a new shot.
+      StepSeconds(2.5f);
+      EXPECT_FALSE(shot->istartani) << c.side;
+    }
+  }
 }
 
 TEST_F(cutSceneOnCollisionTest, TouchingTheRoadSideOnlyRecordsTheContactPoint) {
