@@ -1,11 +1,12 @@
 #pragma once
 // Pieces of the "GamePlay" scene builder: the level templates (an oval track per level with its
-// path, start grid, finish line, respawn checkpoints, obstacles and pickups), the race car
-// templates, and the race screen. Each builds in the scene being built.
+// path, start grid, barriers, finish line, respawn checkpoints, obstacles and pickups), the race
+// car templates, and the race screen. Each builds in the scene being built.
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "packages/racing/TrackSide.h"
 #include "scenes/CarCatalogue.h"
 #include "scenes/LevelRaceCatalogue.h"
 
@@ -22,6 +23,8 @@ inline constexpr const char* kFinishName = "FinishLine";
 inline constexpr int kGridSlots = 8;
 
 engine::PrefabRef LevelTemplate(const LevelRaceEntry& level, int index);
+// The barriers beside the level's road, tagged "RoadSide".
+packages::racing::TrackSideShape TrackSide(const LevelRaceEntry& level);
 // The player's cars, indexed like the car catalogue.
 std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<CarEntry>& cars);
 // Computer-driven opponent number i (paint varies).

@@ -77,14 +77,24 @@ void BuildGamePlay() {
   auto& health = GameObject::Create("CarHealth").AddComponent<CarHealth>();
   auto& hub = GameObject::Create("commonScript").AddComponent<commonScript>();
 
-  // The race manager reads the stored race settings over these, the level's own.
+  // A career level (also a level started directly) races with its own rules; a free ride with
+  // the ones the race setup screen stored for its track.
   GameObject& raceObject = GameObject::Create("RaceManager");
   auto& manager = raceObject.AddComponent<packages::racing::RaceManager>();
   manager.BeginOnStart(false);
+  const LevelRaceEntry rules = chosen ? *chosen : LevelRaceEntry{};
   packages::racing::RaceSettings configured;
-  configured.laps = chosen ? chosen->laps : 1;
-  configured.opponents = chosen ? chosen->opponents : 0;
+  configured.laps = rules.laps;
+  configured.opponents = rules.opponents;
+  configured.raceType = rules.raceType;
+  configured.aiDifficulty = rules.aiDifficulty;
   manager.ConfiguredSettings(configured);
+  manager.StoredRaceRules(GameManager::Instance()->gameMode == Mode::Free
+                              ? packages::racing::StoredRules::Read
+                              : packages::racing::StoredRules::Ignore);
+  packages::racing::RecoveryRules recovery;
+  recovery.drivableHalfWidth = TrackSide(rules).InnerOffset();
+  manager.Recovery(recovery);
   std::vector<engine::PrefabRef> opponents;
   for (int i = 0; i < kGridSlots - 1; ++i) opponents.push_back(OpponentTemplate(i));
   manager.OpponentCars(std::move(opponents));

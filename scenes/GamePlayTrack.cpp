@@ -12,6 +12,7 @@
 #include "game/levels/Level.h"
 #include "game/levels/TriggerRelays.h"
 #include "packages/racing/TestTrack.h"
+#include "packages/racing/TrackSide.h"
 #include "packages/vehicle/WaypointContainer.h"
 #include "scenes/EndlessBuild.h"
 #include "scenes/GamePlayBuild.h"
@@ -116,6 +117,7 @@ void BuildLevel(GameObject& root, const LevelRaceEntry& level, int index) {
   const packages::racing::TestTrack track = packages::racing::BuildTestTrack(shape);
   track.root->SetParent(&root, false);
   Paint(*track.root, level);
+  packages::racing::BuildTrackSide(root, *track.waypoints, TrackSide(level));
   const std::vector<Vec3>& points = track.waypoints->Points();
 
   for (std::size_t slot = 0; slot < track.startSlots.size(); ++slot) {
@@ -169,6 +171,12 @@ void BuildLevel(GameObject& root, const LevelRaceEntry& level, int index) {
 }
 
 }  // namespace
+
+packages::racing::TrackSideShape TrackSide(const LevelRaceEntry& level) {
+  packages::racing::TrackSideShape shape;
+  shape.roadWidth = level.roadWidth;
+  return shape;
+}
 
 engine::PrefabRef LevelTemplate(const LevelRaceEntry& level, int index) {
   return std::make_shared<engine::Prefab>(

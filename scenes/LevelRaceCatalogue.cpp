@@ -28,6 +28,19 @@ bool ReadNumber(const json& entry, const char* key, T& out, T lo, T hi) {
   return true;
 }
 
+// Reads key into out when it is a string that `from` knows; answers false when it is present
+// but unusable.
+template <class T, class From>
+bool ReadName(const json& entry, const char* key, T& out, From from) {
+  auto it = entry.find(key);
+  if (it == entry.end()) return true;
+  if (!it->is_string()) return false;
+  const auto value = from(it->template get<std::string>());
+  if (!value) return false;
+  out = *value;
+  return true;
+}
+
 bool ReadColor(const json& entry, const char* key, engine::Color& out) {
   auto it = entry.find(key);
   if (it == entry.end()) return true;
@@ -75,9 +88,12 @@ std::vector<LevelRaceEntry> ParseLevelRaceCatalogue(const std::string& text) {
     }
     if (item.contains("name") && item["name"].is_string()) entry.name = item["name"];
     const json track = item.contains("track") && item["track"].is_object() ? item["track"] : json();
-    bool ok = ReadNumber(item, "laps", entry.laps, 1, 20) &&
-              ReadNumber(item, "opponents", entry.opponents, 0, 7) &&
-              ReadNumber(item, "reward", entry.reward, 0, 1000000);
+    bool ok =
+        ReadNumber(item, "laps", entry.laps, 1, 20) &&
+        ReadNumber(item, "opponents", entry.opponents, 0, 7) &&
+        ReadNumber(item, "reward", entry.reward, 0, 1000000) &&
+        ReadName(item, "raceType", entry.raceType, packages::racing::RaceTypeFromName) &&
+        ReadName(item, "aiDifficulty", entry.aiDifficulty, packages::racing::AiDifficultyFromName);
     if (track.is_object())
       ok = ok && ReadNumber(track, "straight", entry.straight, 60.0f, 600.0f) &&
            ReadNumber(track, "radius", entry.radius, 20.0f, 200.0f) &&

@@ -1,5 +1,6 @@
 #include "game/levels/MVL_GamePlay.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -19,10 +20,13 @@
 #include "game/levels/Level.h"
 #include "game/levels/RaceCar.h"
 #include "game/levels/SceneLoading.h"
+#include "game/levels/commonScript.h"
 #include "game/levels/internal/BallHealth.h"
 #include "game/menus/NumberCounterSystem.h"
 #include "game/monetization/AdManager.h"
 #include "game/monetization/AnalyticsEvents.h"
+#include "packages/racing/RaceManager.h"
+#include "packages/vehicle/WaypointContainer.h"
 
 using Moravel::DevelopmentKit::Scenes;
 using Moravel::DevelopmentKit::SoundType;
@@ -44,6 +48,11 @@ bool ValidIndex(int index, std::size_t size) {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
   if (engine::GameObject* o = object.Get()) o->SetActive(visible);
+}
+
+// Millimetres are enough for a report and keep it readable.
+double Rounded(float value) {
+  return std::round(static_cast<double>(value) * 1000) / 1000;
 }
 
 const char* PhaseName(MVL_GamePlay::Phase phase) {
@@ -328,5 +337,19 @@ nlohmann::ordered_json MVL_GamePlay::ReportSection() const {
     if (ValidIndex(next, save->LevelDatas.size()))
       out["nextLevelUnlocked"] = save->LevelDatas[static_cast<std::size_t>(next)].isUnlocked;
   }
+  // Where the player's car is: its height, how far across the ground from the racing line,
+  // and how often the race put it back on the track.
+  if (const RaceCar* car = carControllerV3.Get()) {
+    const engine::Vec3 at = car->GetTransform().Position();
+    out["playerHeight"] = Rounded(at.y);
+    const auto* race = packages::racing::RaceManager::Instance();
+    if (const packages::vehicle::WaypointContainer* line = race ? race->Path() : nullptr)
+      out["distanceFromTrack"] = Rounded(line->DistanceFromLine(at));
+    if (const packages::racing::Racer* player = race ? race->PlayerRacer() : nullptr)
+      out["putBacks"] = player->putBacks;
+    out["playerSpeedKmh"] = Rounded(car->SpeedKmh());
+  }
+  if (const commonScript* hub = commonScript::instance())
+    out["nitroAmount"] = Rounded(hub->totalBoostAmount);
   return out;
 }

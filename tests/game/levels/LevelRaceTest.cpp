@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Report.h"
 #include "engine/ui/Text.h"
 #include "game/levels/CarHealth.h"
 #include "game/levels/Level.h"
@@ -128,6 +129,29 @@ TEST_F(LevelRaceTest, ACoinTheCarDrivesIntoCountsOnce) {
   EXPECT_EQ(GameManager::Instance()->CollectedCoin, 1);
   EXPECT_FALSE(coin.ActiveSelf());
   EXPECT_EQ(hub->CoinCollectText->GetText(), "1");
+}
+
+TEST_F(LevelRaceTest, TheReportShowsWhereThePlayersCarIsItsSpeedAndNitro) {
+  Step(5);
+  const auto section = engine::Report::Collect()["level"];
+  const Vec3 at = Player()->GetTransform().Position();
+  EXPECT_NEAR(section["playerHeight"].get<double>(), at.y, 1e-3);
+  // Grid slot 0 lies 8 m beside the square's last side, which runs back to the start.
+  EXPECT_NEAR(section["distanceFromTrack"].get<double>(), 8.0, 0.05);
+  EXPECT_EQ(section["putBacks"], 0);
+  EXPECT_NEAR(section["playerSpeedKmh"].get<double>(), Player()->SpeedKmh(), 1e-3);
+  EXPECT_EQ(section["nitroAmount"], 50.0);
+}
+
+TEST_F(LevelRaceTest, ACarPutBackOnTheTrackKeepsItsHealth) {
+  StepSeconds(7.5f);  // past GO
+  ASSERT_EQ(manager->State(), packages::racing::RaceState::Racing);
+  Player()->GetGameObject().GetTransform().Position(Vec3(200, -20, 200));
+  StepSeconds(2.2f);
+  EXPECT_EQ(manager->PlayerRacer()->putBacks, 1);
+  EXPECT_EQ(health->MyHealth(), 3);
+  EXPECT_LT(manager->Path()->DistanceFromLine(Player()->GetTransform().Position()), 1);
+  EXPECT_EQ(engine::Report::Collect()["level"]["putBacks"], 1);
 }
 
 TEST_F(LevelRaceTest, ThePlayersFinishStopsTheCarAndCompletesTheLevel) {
