@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes to the endless run's tuning file "endless/run.json" through the file
-// itself. Every value read is either its default or, when the file holds a usable number for
-// it, exactly that number, and always within the loader's range; lanes stay at least two and
-// ordered from left to right. A text that is not a JSON object gives all the defaults.
+// Feeds arbitrary bytes to the reader of the endless run's tuning file "endless/run.json". Every
+// value read is either its default or, when the text holds a usable number for it, exactly that
+// number, and always within the reader's range; lanes stay at least two and ordered from left
+// to right. A text that is not a JSON object gives all the defaults.
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -30,10 +30,10 @@ void ExpectRead(const json& root, const char* key, T read, T fallback, T low, T 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  static const fuzz_support::ScratchFolder scratch;
+  static const bool quiet = (engine::Debug::SetEcho(false), true);
+  (void)quiet;
   const std::string_view text = fuzz_support::Text(bytes, size);
-  scratch.Write("run.json", text);
-  const EndlessSettings s = scenes::LoadEndlessSettings(scratch.File("run.json"));
+  const EndlessSettings s = scenes::ParseEndlessSettings(text, "fuzz");
   const EndlessSettings d;
 
   json root = json::parse(text, nullptr, false);

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the store's receipts file "iap_receipts.json". Loading never changes
-// the file; a file without a receipt list loads as an empty store. Whatever was loaded survives
-// the next purchase: the file written after it loads again as the same receipts with the new
-// one at the end, and the store owns every product it holds a receipt for.
+// the file and takes what the text reader takes; a file without a receipt list loads as an empty
+// store. Whatever was loaded survives the next purchase: the file written after it loads again
+// as the same receipts with the new one at the end, and the store owns every product it holds a
+// receipt for.
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -42,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const auto json = nlohmann::json::parse(text, nullptr, false);
   if (!json.is_object() || !json.contains("receipts") || !json["receipts"].is_array())
     FUZZ_EXPECT(expected.empty());
+  // The text reader and the file reader agree.
+  const auto parsed = ReceiptStore::Parse(text);
+  FUZZ_EXPECT(parsed ? Same(*parsed, expected) : expected.empty());
   for (const Receipt& receipt : expected) FUZZ_EXPECT(store.Owns(receipt.productId));
 
   const Receipt bought{"fuzz.bought", "fuzz-transaction"};

@@ -66,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const bool probeKnown = Prefs::HasKey(kProbe);  // the first access reads the file
   const auto kept = scratch.Starting(kDamaged);
   FUZZ_EXPECT(kept.size() <= 1);
+  // The file is refused exactly when its text is.
+  nlohmann::json read;
+  FUZZ_EXPECT(Prefs::ReadText(text, read) == kept.empty());
   if (!kept.empty()) {
     FUZZ_EXPECT(scratch.Read(kept.front()) == text);
     FUZZ_EXPECT(!scratch.Exists("prefs.json"));
@@ -79,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
   // Only an object is taken, so the harness can list the keys the settings should know.
   nlohmann::json original = nlohmann::json::parse(text, nullptr, false);
-  FUZZ_EXPECT(original.is_object());
+  FUZZ_EXPECT(original.is_object() && original == read);
   original.erase(kProbe);
   const auto before = Ask(original);
 

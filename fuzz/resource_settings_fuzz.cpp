@@ -27,15 +27,9 @@ using packages::remoteconfig::RemoteConfigSettings;
 constexpr const char* kAdNetwork = "AdNetworks/AdMob";
 constexpr const char* kBrand = "Brands/Quelmar";
 
-const char* const kAssets[] = {
-    kAdNetwork,
-    RemoteConfigSettings::AssetName,
-    IAPSettings::AssetName,
-    MVL_Settings::ResourceName,
-    kBrand,
-    Moravel::Monetization::AdMobController::MobileAdsSettingsFile,
-    Moravel::Monetization::HelioAdController::MobileAdsSettingsFile,
-};
+// The assets whose loaders do more than parse are read from files; the others from the text.
+const char* const kAssetFiles[] = {kAdNetwork, RemoteConfigSettings::AssetName,
+                                   MVL_Settings::ResourceName};
 
 bool Within(double value, double low, double high) {
   return std::isfinite(value) && value >= low && value <= high;
@@ -66,7 +60,7 @@ const fuzz_support::ScratchFolder& Scratch() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const auto& scratch = Scratch();
   const std::string_view text = fuzz_support::Text(bytes, size);
-  for (const char* asset : kAssets)
+  for (const char* asset : kAssetFiles)
     scratch.Write("resources/" + std::string(asset) + ".json", text);
   const bool json = !nlohmann::json::parse(text, nullptr, false).is_discarded();
   // Not JSON: exactly the one warning of the resources store.
@@ -92,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (!json) FUZZ_EXPECT(remote.address == RemoteConfigSettings().address);
 
   IAPSettings store;
-  const int storeWarnings = Warnings([&] { store = IAPSettings::Load(); });
+  const int storeWarnings =
+      Warnings([&] { store = engine::ParseResource<IAPSettings>(IAPSettings::AssetName, text); });
   expectWarnings(storeWarnings);
   FUZZ_EXPECT(ValidReason(store.failAllReason));
   for (const auto& [id, reason] : store.failures) {
@@ -111,20 +106,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (!json) FUZZ_EXPECT(kit->ProjectName.empty() && kit->PlayableLevels == 10);
 
   GameBrand brand;
-  expectWarnings(Warnings([&] { brand = GameBrand::Load(kBrand); }));
+  expectWarnings(Warnings([&] { brand = engine::ParseResource<GameBrand>(kBrand, text); }));
   FUZZ_EXPECT(static_cast<int>(brand.Account) >= 1 && static_cast<int>(brand.Account) <= 3);
   if (!json) FUZZ_EXPECT(brand.GameNameInBuild == GameBrand().GameNameInBuild);
 
   using Moravel::Monetization::AdMobController;
   using Moravel::Monetization::HelioAdController;
-  expectWarnings(Warnings([] {
+  expectWarnings(Warnings([text] {
     const auto admob =
-        engine::LoadResource<AdMobController>(AdMobController::MobileAdsSettingsFile);
+        engine::ParseResource<AdMobController>(AdMobController::MobileAdsSettingsFile, text);
     (void)admob.RequestAd();
   }));
-  expectWarnings(Warnings([] {
+  expectWarnings(Warnings([text] {
     const auto helio =
-        engine::LoadResource<HelioAdController>(HelioAdController::MobileAdsSettingsFile);
+        engine::ParseResource<HelioAdController>(HelioAdController::MobileAdsSettingsFile, text);
     for (int type = 0; type <= 3; ++type) (void)helio.PlacementOf(static_cast<AdType>(type));
   }));
   return 0;

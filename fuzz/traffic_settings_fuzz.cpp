@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes to the endless run's traffic file "endless/traffic.json" through the
-// file itself. The spawn delay is a finite number of seconds, not negative; every model kept is
-// one the traffic builder knows, with 0 to 64 copies and a finite positive top speed. A text
-// that is not a JSON object gives the defaults.
+// Feeds arbitrary bytes to the reader of the endless run's traffic file "endless/traffic.json".
+// The spawn delay is a finite number of seconds, not negative; every model kept is one the
+// traffic builder knows, with 0 to 64 copies and a finite positive top speed. A text that is not
+// a JSON object gives the defaults.
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -26,12 +26,11 @@ bool Same(const TrafficSettings& a, const TrafficSettings& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  static const fuzz_support::ScratchFolder scratch;
+  static const bool quiet = (engine::Debug::SetEcho(false), true);
+  (void)quiet;
   static const auto known = scenes::endless::TrafficModelNames();
   const std::string_view text = fuzz_support::Text(bytes, size);
-  scratch.Write("traffic.json", text);
-  const TrafficSettings settings =
-      scenes::endless::LoadTrafficSettings(scratch.File("traffic.json"));
+  const TrafficSettings settings = scenes::endless::ParseTrafficSettings(text, "fuzz");
 
   FUZZ_EXPECT(std::isfinite(settings.trafficSpawnDelay) && settings.trafficSpawnDelay >= 0);
   for (const TrafficModelCount& m : settings.models) {
