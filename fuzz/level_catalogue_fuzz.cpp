@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to both readers of the level catalogue "levels.json": the race side
-// (laps, opponents, reward, track shape and colours) and the level selection's prices. Each
-// answers at least one level. Every race value lies in the range the race builder accepts and
-// colours are opaque channels from 0 to 1; prices and video counts are never negative. A text
-// without a level list gives exactly the built-in levels of each.
+// (laps, opponents, race type, difficulty, reward, track shape and colours) and the level
+// selection's prices. Each answers at least one level. Race type and difficulty name an
+// enumerator, every other race value lies in the range the race builder accepts and colours are
+// opaque channels from 0 to 1; prices and video counts are never negative. A text without a level
+// list gives exactly the built-in levels of each.
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   FUZZ_EXPECT(!races.empty());
   if (hasList && !json["levels"].empty()) FUZZ_EXPECT(races.size() == json["levels"].size());
   for (const scenes::LevelRaceEntry& level : races) {
+    namespace racing = packages::racing;
+    FUZZ_EXPECT(racing::RaceTypeFromName(racing::RaceTypeName(level.raceType)) == level.raceType);
+    FUZZ_EXPECT(racing::AiDifficultyFromName(racing::AiDifficultyName(level.aiDifficulty)) ==
+                level.aiDifficulty);
     FUZZ_EXPECT(Within(level.laps, 1, 20));
     FUZZ_EXPECT(Within(level.opponents, 0, 7));
     FUZZ_EXPECT(Within(level.reward, 0, 1000000));
