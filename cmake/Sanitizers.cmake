@@ -8,6 +8,12 @@ if(LANESHIFT_SANITIZE)
   add_compile_options(${LANESHIFT_SANITIZE_FLAGS})
   add_link_options(${LANESHIFT_SANITIZE_FLAGS})
 
+  set(LANESHIFT_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp)
+  configure_file(${CMAKE_SOURCE_DIR}/tests/sanitizers/SanitizerOptions.cmake.in
+                 ${CMAKE_BINARY_DIR}/SanitizerOptions.cmake @ONLY)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES
+                                                            ${CMAKE_BINARY_DIR}/SanitizerOptions.cmake)
+
   add_library(laneshift_keep_libraries_loaded OBJECT
               ${CMAKE_SOURCE_DIR}/tests/sanitizers/KeepLibrariesLoaded.cpp)
 
