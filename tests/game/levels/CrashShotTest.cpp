@@ -70,7 +70,9 @@ TEST_F(CrashShotTest, RammingAnOpponentAboveAHundredKmhPlaysTheShotOnce) {
     // The shot lifts it 0.3 m once and leaves the rest to the crash; lifted on every step of
     // the 1.5 s shot it would climb more than 20 m.
     EXPECT_LT(highest, 5.0f) << c.kmh << " km/h";
-    if (c.plays) EXPECT_EQ(pivot->GetTransform().LocalPosition(), Vec3(0)) << "reset after 1.5 s";
+    if (c.plays) {
+      EXPECT_EQ(pivot->GetTransform().LocalPosition(), Vec3(0)) << "reset after 1.5 s";
+    }
     // Line the two cars up again for the next ram.
     Step(100, 0.02f);
     engine::Time::TimeScale(1);
