@@ -175,17 +175,20 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
 
   // Level complete, with the three counters.
   GameObject& complete = Screen("CompletePanel", canvas, "LEVEL COMPLETE");
-  level.LevelRewardVal = &CounterRow(complete, "LevelRewardVal", "LEVEL REWARD", 190);
-  level.CollectedCoins = &CounterRow(complete, "CollectedCoins", "COINS COLLECTED", 110);
-  level.TotalReward = &CounterRow(complete, "TotalReward", "TOTAL", 30);
-  ButtonWith("OnClickNextButton", complete, kCentre, {0, -90}, {520, 110}, "NEXT", [levelRef] {
+  level.LevelRewardVal = &CounterRow(complete, "LevelRewardVal", "LEVEL REWARD", 200);
+  level.CollectedCoins = &CounterRow(complete, "CollectedCoins", "COINS COLLECTED", 130);
+  level.TotalReward = &CounterRow(complete, "TotalReward", "TOTAL", 60);
+  NumberCounterSystem& balance = CounterRow(complete, "CoinBalance", "YOUR COINS", -10);
+  balance.NumberFormat = "D";
+  level.CoinBalance = &balance;
+  ButtonWith("OnClickNextButton", complete, kCentre, {0, -100}, {520, 100}, "NEXT", [levelRef] {
     if (levelRef) levelRef->OnClickNextButton();
   });
-  ButtonWith("OnClickRestartButton", complete, kCentre, {0, -215}, {520, 110}, "RESTART",
+  ButtonWith("OnClickRestartButton", complete, kCentre, {0, -215}, {520, 100}, "RESTART",
              [levelRef] {
                if (levelRef) levelRef->OnClickRestartButton();
              });
-  ButtonWith("OnClickHomeButton", complete, kCentre, {0, -340}, {520, 110}, "HOME", [levelRef] {
+  ButtonWith("OnClickHomeButton", complete, kCentre, {0, -330}, {520, 100}, "HOME", [levelRef] {
     if (levelRef) levelRef->OnClickHomeButton();
   });
   level.CompletePanel = &complete;

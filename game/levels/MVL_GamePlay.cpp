@@ -200,6 +200,10 @@ void MVL_GamePlay::LevelComplete() {
   if (NumberCounterSystem* counter = TotalReward.Get()) counter->UpdateText(reward + collected);
 
   SaveData& save = Save();
+  if (NumberCounterSystem* counter = CoinBalance.Get()) {
+    counter->Value(save.Coins);
+    counter->UpdateText(save.Coins + reward + collected);
+  }
   const int next = save.LastSelectedLevel + 1;
   if (ValidIndex(next, save.LevelDatas.size()) &&
       !save.LevelDatas[static_cast<std::size_t>(next)].isUnlocked)

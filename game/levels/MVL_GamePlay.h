@@ -39,6 +39,8 @@ class MVL_GamePlay : public engine::Behaviour {
   int PlayerNumberToSpawn = 0;
   int LevelNumberToSpawn = 0;
   engine::Ref<NumberCounterSystem> LevelRewardVal, CollectedCoins, TotalReward;
+  // The player's coins on the complete panel, counted up from before the level's pay; optional.
+  engine::Ref<NumberCounterSystem> CoinBalance;
   std::vector<engine::Ref<engine::GameObject>> HeartList;
   engine::Ref<engine::GameObject> PlayerCar;
   engine::Ref<engine::GameObject> PlayerSpawnPoint;

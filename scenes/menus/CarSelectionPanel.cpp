@@ -10,6 +10,7 @@
 #include "game/menus/CoinDisplays.h"
 #include "game/menus/MVL_PlayerSelection.h"
 #include "game/menus/MenuCatalogue.h"
+#include "game/menus/StorePrices.h"
 #include "game/menus/WidgetBuilders.h"
 #include "scenes/CarCatalogue.h"
 #include "scenes/menus/MenuPanels.h"
@@ -51,7 +52,7 @@ std::vector<PlayerAttributes> ShowroomCars(GameObject* showroomCar) {
     for (const auto& e : extras)
       if (e.name == car.name) look = e;
     a.RimColor = look.rimColor;
-    a.RealPrice = look.realPrice;
+    a.RealPrice = menus::RealPriceOf(car.productId);
     const std::string description = a.PlayerInfo.PlayerInfoDescription;
     a.PlayerInfo = look.bars;
     a.PlayerInfo.PlayerInfoDescription = description;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/MVL_LevelSelection.h"
 #include "game/menus/MenuCatalogue.h"
+#include "game/menus/StorePrices.h"
 #include "game/menus/WidgetBuilders.h"
 #include "scenes/menus/MenuPanels.h"
 
@@ -25,6 +26,8 @@ MVL_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas,
   auto& selection = grid.AddComponent<MVL_LevelSelection>();
   engine::Ref<MVL_LevelSelection> self = &selection;
   selection.Levels = menus::LoadLevelCatalogue();
+  for (LevelAttributes& level : selection.Levels)
+    level.RealPrice = menus::RealPriceOf(level.ProductId);
   constexpr int kColumns = 6;
   for (std::size_t i = 0; i < selection.Levels.size(); ++i) {
     const int column = int(i) % kColumns, row = int(i) / kColumns;

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/levels/ModeSelection.h"
 #include "game/levels/TrackCatalogue.h"
+#include "game/menus/StorePrices.h"
 #include "game/menus/WidgetBuilders.h"
 #include "scenes/art/TrackArt.h"
 #include "scenes/menus/MenuPanels.h"
@@ -84,8 +85,11 @@ ModeSelection& BuildRaceSetupPanel(GameObject& canvas) {
   auto& setup = panel.AddComponent<ModeSelection>();
   Ref<ModeSelection> self = &setup;
   setup.menuTracks = levels::LoadTrackCatalogue();
-  for (std::size_t i = 0; i < setup.menuTracks.size(); ++i)
+  for (std::size_t i = 0; i < setup.menuTracks.size(); ++i) {
     art::RegisterTrackPicture(setup.menuTracks[i].image, static_cast<unsigned>(i));
+    // Track N is level N's product: the store's price for it is the one the window shows.
+    setup.menuTracks[i].realPrice = menus::RealPriceOf(setup.menuTracks[i].ProductId);
+  }
 
   // The top edge belongs to the banner ad: the title sits just below it.
   widgets::Label("ModeSelectionTitle", panel, {0, 360}, {900, 90}, "RACE SETUP", 60);

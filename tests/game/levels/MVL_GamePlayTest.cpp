@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/levels/Level.h"
 #include "game/levels/MVL_GamePlay.h"
+#include "game/menus/NumberCounterSystem.h"
 #include "tests/game/levels/LevelFixture.h"
 
 namespace {
@@ -138,6 +139,26 @@ TEST_F(MVL_GamePlayTest, CompletingALevelPaysItsRewardAndCoinsAndUnlocksTheNextO
     EXPECT_TRUE(c.CompletePanel->ActiveSelf());
     engine::DestroyImmediate(c.GetGameObject());
   }
+}
+
+TEST_F(MVL_GamePlayTest, TheCompletePanelCountsTheBalanceUpFromBeforeThePay) {
+  Save().Coins = 40;
+  MVL_GamePlay& c = Controller(2);
+  auto& text =
+      engine::GameObject::Create("CoinBalance", c.CompletePanel.Get()).AddComponent<engine::Text>();
+  auto& balance = text.GetGameObject().AddComponent<NumberCounterSystem>();
+  balance.Text = &text;
+  balance.NumberFormat = "D";
+  c.CoinBalance = &balance;
+  Step(1);
+  GameManager::Instance()->CollectedCoin = 60;
+  c.LevelComplete();
+  const int first = std::stoi(text.GetText());
+  EXPECT_GT(first, 40);
+  EXPECT_LT(first, 200);
+  StepSeconds(1.1f);
+  EXPECT_EQ(text.GetText(), "200");  // 40 + reward 100 + 60 collected
+  EXPECT_EQ(OnDisk().Coins, 200);
 }
 
 TEST_F(MVL_GamePlayTest, ARestartedLevelCountsItsCoinsFromZero) {
