@@ -20,6 +20,8 @@
 #include "engine/gl/UiPainter.h"
 #include "engine/gl/Window.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/FrameTimes.h"
 #include "engine/platform/Report.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
@@ -119,7 +121,8 @@ int RunWindowed(const Options& options) {
     gl.SetOverlay(std::move(painter));
 
   // A scripted run (a frame or time budget) steps a fixed delta like the headless run, so its
-  // pictures do not depend on the machine's speed; free play follows the wall clock.
+  // pictures do not depend on the machine's speed; free play follows the wall clock. Both are
+  // paced to the target frame rate.
   const bool scripted = options.frames || options.seconds || options.screenshot;
   const float fixedDelta = static_cast<float>(1.0 / options.fps);
   long frameBudget = 0;
@@ -133,10 +136,18 @@ int RunWindowed(const Options& options) {
   ScriptedInput script(options);
   RunStats stats;
   std::optional<double> firstFrameSeconds;
-  engine::Report::AddSection("window", [&firstFrameSeconds]() -> nlohmann::ordered_json {
+  // Each frame's own work (logic, drawing and the swap), without the pacer's wait.
+  engine::FrameTimes frameTimes, drawnFrameTimes;
+  engine::Report::AddSection("window", [&]() -> nlohmann::ordered_json {
     nlohmann::ordered_json section = nlohmann::ordered_json::object();
     if (firstFrameSeconds)
       section["firstFrameSeconds"] = std::round(*firstFrameSeconds * 1000) / 1000;
+    section["drawnFrames"] = drawnFrameTimes.Count();
+    auto times = [](const engine::FrameTimes& t) {
+      return nlohmann::ordered_json{{"median", t.PercentileMs(0.5)}, {"p90", t.PercentileMs(0.9)}};
+    };
+    section["frameMs"] = times(frameTimes);
+    section["drawnFrameMs"] = times(drawnFrameTimes);
     section.update(MemoryMiB());
     return section;
   });
@@ -144,9 +155,10 @@ int RunWindowed(const Options& options) {
   bool screenshotOk = true;
   const auto start = Clock::now();
   auto last = start;
-  auto deadline = start;
+  engine::FramePacer pacer(start);
   while (!engine.QuitRequested() && !engine::Application::QuitRequested()) {
     if (!window->PollEvents()) break;
+    if (window->PictureLost()) gl.Invalidate();
     if (window->FocusChanged() && !scripted) engine::AudioListener::Pause(!window->Focused());
     if (!window->Focused() && !scripted) {
       // Out of focus the game holds still: no frames, so neither time nor sound moves on.
@@ -160,23 +172,21 @@ int RunWindowed(const Options& options) {
     render.ScreenSize(window->Width(), window->Height());
     engine::UISystem::Get().ScreenSize(window->Width(), window->Height());
     script.BeforeFrame(simulated);
+    const bool lastFrame = scripted && stats.frames + 1 >= frameBudget;
+    // An unchanged picture is not drawn again, but a screenshot reads the back buffer.
+    if (lastFrame && options.screenshot) gl.Invalidate();
     engine.Frame(delta);
     simulated += delta;
     ++stats.frames;
-    const bool lastFrame = scripted && stats.frames >= frameBudget;
     if (lastFrame && options.screenshot) screenshotOk = window->SaveScreenshot(*options.screenshot);
-    window->SwapBuffers();
+    // Not drawn, the window keeps showing the same picture: there is nothing to swap.
+    if (gl.Drew()) window->SwapBuffers();
+    const auto end = Clock::now();
+    frameTimes.Add(std::chrono::duration<double>(end - now).count());
+    if (gl.Drew()) drawnFrameTimes.Add(std::chrono::duration<double>(end - now).count());
     if (!firstFrameSeconds) firstFrameSeconds = ProcessAgeSeconds();
     if (lastFrame) break;
-    const int fps = engine::Time::TargetFrameRate();
-    if (!scripted && fps > 0) {
-      deadline += std::chrono::nanoseconds(1'000'000'000LL / fps);
-      const auto after = Clock::now();
-      if (deadline > after)
-        std::this_thread::sleep_until(deadline);
-      else if (after - deadline > std::chrono::milliseconds(100))
-        deadline = after;  // fell far behind (a stall): do not rush to catch up
-    }
+    std::this_thread::sleep_until(pacer.NextFrame(end, engine::Time::TargetFrameRate()));
   }
   stats.simulatedSeconds = simulated;
   stats.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();

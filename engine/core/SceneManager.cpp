@@ -35,6 +35,9 @@ void Activate(std::unique_ptr<Scene> scene) {
   }
   s.active = std::move(scene);
   s.active->MarkLoaded(true);
+  // One scene's frame rate never carries into the next; the new one's components (woken just
+  // below) may set their own.
+  s.targetFrameRate = -1;
   s.active->ReleaseWake();
 }
 }  // namespace

@@ -17,6 +17,9 @@ class Time {
   static double Now();
   static double UnscaledNow();
   static std::int64_t FrameCount();
+  // The rate a window paces its frames to; 0 or less (the default) leaves the window's own (60).
+  // Back to the default whenever a scene is activated, so set it from a component's Awake,
+  // OnEnable or Start rather than from a scene builder. Headless runs are never paced.
   static int TargetFrameRate();
   static void TargetFrameRate(int fps);
   static bool InFixedStep();

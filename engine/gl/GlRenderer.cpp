@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/gl/internal/FrameDigest.h"
 #include "engine/gl/internal/GlMeshProgram.h"
 #include "engine/gl/internal/GlSprites.h"
 #include "engine/gl/internal/GlTextures.h"
@@ -18,11 +19,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
 struct GpuMesh {
   std::weak_ptr<const Mesh> source;
+  std::uint64_t id = 0;  // the mesh's, never reused (GL names are)
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
   float radius = 0;  // bounding sphere around the bounds centre
@@ -49,6 +52,16 @@ struct DrawItem {
 struct Batch {
   std::size_t begin, end;
   float distance;  // of its nearest item
+};
+
+// One camera's share of the frame: its viewport, view, lights, batches and sprites.
+struct CameraPass {
+  int x, y, width, height;
+  Color background;
+  gl::FrameView view;
+  gl::MeshFrame frame;
+  std::size_t firstBatch, endBatch;
+  int sprites;
 };
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
@@ -90,6 +103,10 @@ struct GlRenderer::Impl {
   std::vector<Batch> batches;
   std::vector<Instance> instances;
   std::vector<const Camera*> cameras;
+  std::vector<CameraPass> passes;
+  bool clearFirst = false;  // some of the window is covered by no camera
+  std::uint64_t shownDigest = 0;
+  bool shownValid = false;
   long frame = 0;
 
   ~Impl() {
@@ -106,6 +123,7 @@ struct GlRenderer::Impl {
     batches.reserve(256);
     instances.reserve(4096);
     cameras.reserve(8);
+    passes.reserve(8);
     return true;
   }
 
@@ -120,6 +138,7 @@ struct GlRenderer::Impl {
     if (it != meshes.end()) return &it->second;
     GpuMesh m;
     m.source = mesh;
+    m.id = mesh->Id();
     m.indexCount = static_cast<GLsizei>(mesh->Indices().size());
     m.centre = mesh->LocalBounds().Center();
     m.radius = glm::length(mesh->LocalBounds().Size()) * 0.5f;
@@ -162,32 +181,35 @@ struct GlRenderer::Impl {
     }
   }
 
-  void DrawCamera(const RenderSystem& world, const Camera& cam, int width, int height);
-  void DrawMeshes(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
-  const gl::MeshProgram& MeshProgramFor(int textured, bool pointLights);
+  // Works out the whole frame without drawing; returns its digest.
+  std::uint64_t Prepare(const RenderSystem& world, int width, int height);
+  void PrepareCamera(const RenderSystem& world, const Camera& cam, int width, int height);
+  void PrepareMeshes(const RenderSystem& world, const Camera& cam, CameraPass& pass);
   void CollectItems(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
-  void OrderBatches();
+  void OrderBatches(std::size_t firstItem);
   void CollectLights(const RenderSystem& world, const Camera& cam, gl::MeshFrame& frame) const;
-  void DrawSprites(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
+  void PrepareSprites(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
+  void AddTo(gl::FrameDigest& digest, const CameraPass& pass) const;
+  // Draws what Prepare worked out.
+  void Submit(int width, int height);
+  void DrawCamera(const CameraPass& pass);
+  void DrawMeshes(const CameraPass& pass);
+  const gl::MeshProgram& MeshProgramFor(int textured, bool pointLights);
 };
 
-void GlRenderer::Impl::DrawCamera(const RenderSystem& world, const Camera& cam, int width,
-                                  int height) {
+void GlRenderer::Impl::PrepareCamera(const RenderSystem& world, const Camera& cam, int width,
+                                     int height) {
   const CameraRect& r = cam.Rect();
-  const int x = static_cast<int>(std::lround(r.x * width));
-  const int y = static_cast<int>(std::lround(r.y * height));
-  const int w = static_cast<int>(std::lround(r.width * width));
-  const int h = static_cast<int>(std::lround(r.height * height));
-  if (w <= 0 || h <= 0) return;
-  glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
-  glEnable(GL_SCISSOR_TEST);
-  const Color& bg = cam.BackgroundColor();
-  glClearColor(bg.r, bg.g, bg.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  CameraPass pass{};
+  pass.x = static_cast<int>(std::lround(r.x * width));
+  pass.y = static_cast<int>(std::lround(r.y * height));
+  pass.width = static_cast<int>(std::lround(r.width * width));
+  pass.height = static_cast<int>(std::lround(r.height * height));
+  if (pass.width <= 0 || pass.height <= 0) return;
+  pass.background = cam.BackgroundColor();
 
   const Transform& t = cam.GetTransform();
-  gl::FrameView view;
+  gl::FrameView& view = pass.view;
   view.viewProj = cam.ProjectionMatrix() * cam.ViewMatrix();
   view.cameraPos = t.Position();
   view.right = t.Right();
@@ -198,12 +220,24 @@ void GlRenderer::Impl::DrawCamera(const RenderSystem& world, const Camera& cam, 
   view.fogStart = fog.start;
   view.fogEnd = fog.end;
 
+  PrepareMeshes(world, cam, pass);
+  pass.sprites = sprites.Begin(view);
+  PrepareSprites(world, cam, view);
+  passes.push_back(pass);
+}
+
+void GlRenderer::Impl::DrawCamera(const CameraPass& pass) {
+  glViewport(pass.x, pass.y, pass.width, pass.height);
+  glScissor(pass.x, pass.y, pass.width, pass.height);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // The left-handed view flips winding, and thin meshes are seen from both sides: no culling.
   glDisable(GL_CULL_FACE);
-  DrawMeshes(world, cam, view);
-  DrawSprites(world, cam, view);
+  DrawMeshes(pass);
+  sprites.Draw(pass.sprites);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -214,7 +248,6 @@ void GlRenderer::Impl::CollectItems(const RenderSystem& world, const Camera& cam
   // Beyond the fog's end a surface is pure fog colour; where that is also the background it is
   // invisible and need not be drawn at all.
   const bool fogHides = view.fog && SameColour(view.fogColor, cam.BackgroundColor());
-  items.clear();
   const std::uint32_t mask = cam.CullingMask();
   for (const MeshRenderer* r : world.Renderers()) {
     if (!r->Visible()) continue;
@@ -235,22 +268,24 @@ void GlRenderer::Impl::CollectItems(const RenderSystem& world, const Camera& cam
 }
 
 // Opaque geometry goes front to back, so the depth test turns away hidden pixels before they
-// are shaded: items within a batch by distance, and batches by their nearest item.
-void GlRenderer::Impl::OrderBatches() {
-  std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+// are shaded: items within a batch by distance, and batches by their nearest item. Orders the
+// items from firstItem on (one camera's) and appends their batches.
+void GlRenderer::Impl::OrderBatches(std::size_t firstItem) {
+  const auto from = items.begin() + static_cast<std::ptrdiff_t>(firstItem);
+  std::sort(from, items.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.unlit != b.unlit) return a.unlit < b.unlit;
     return a.distance < b.distance;
   });
-  batches.clear();
-  for (std::size_t start = 0; start < items.size();) {
+  const std::size_t firstBatch = batches.size();
+  for (std::size_t start = firstItem; start < items.size();) {
     std::size_t end = start + 1;
     while (end < items.size() && SameBatch(items[end], items[start])) ++end;
     batches.push_back({start, end, items[start].distance});
     start = end;
   }
-  std::sort(batches.begin(), batches.end(),
+  std::sort(batches.begin() + static_cast<std::ptrdiff_t>(firstBatch), batches.end(),
             [](const Batch& a, const Batch& b) { return a.distance < b.distance; });
 }
 
@@ -290,28 +325,22 @@ const gl::MeshProgram& GlRenderer::Impl::MeshProgramFor(int textured, bool point
   return meshPrograms[textured][0];
 }
 
-void GlRenderer::Impl::DrawMeshes(const RenderSystem& world, const Camera& cam,
-                                  const gl::FrameView& view) {
+void GlRenderer::Impl::PrepareMeshes(const RenderSystem& world, const Camera& cam,
+                                     CameraPass& pass) {
+  const gl::FrameView& view = pass.view;
+  const std::size_t firstItem = items.size();
+  pass.firstBatch = batches.size();
   CollectItems(world, cam, view);
-  if (items.empty()) return;
-  OrderBatches();
-  instances.clear();
-  for (const DrawItem& item : items) {
+  OrderBatches(firstItem);
+  pass.endBatch = batches.size();
+  for (std::size_t i = firstItem; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     const Material& m = *item.renderer->SharedMaterial();
     instances.push_back({item.renderer->GetTransform().LocalToWorld(), m.Color(), m.EmissionColor(),
                          Vec4(m.MainTextureOffset(), m.MainTextureScale())});
   }
 
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-  const std::size_t bytes = instances.size() * sizeof(Instance);
-  if (bytes > instanceCapacity) {
-    instanceCapacity = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr,
-                 GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
-
-  gl::MeshFrame frame;
+  gl::MeshFrame& frame = pass.frame;
   frame.viewProj = view.viewProj;
   frame.cameraPos = view.cameraPos;
   frame.fog = view.fog;
@@ -320,7 +349,11 @@ void GlRenderer::Impl::DrawMeshes(const RenderSystem& world, const Camera& cam,
   frame.fogEnd = view.fogEnd;
   frame.ambient = world.Look().ambient;
   CollectLights(world, cam, frame);
+}
 
+void GlRenderer::Impl::DrawMeshes(const CameraPass& pass) {
+  if (pass.firstBatch == pass.endBatch) return;
+  const gl::MeshFrame& frame = pass.frame;
   // Batches drawn with the white texture skip the texture read; each program's uniforms are
   // set once, when it is first needed this frame.
   const GLuint white = textures.Get("white");
@@ -329,7 +362,9 @@ void GlRenderer::Impl::DrawMeshes(const RenderSystem& world, const Camera& cam,
   int unlit[2] = {-1, -1};  // uniform state is kept per program
   GLuint boundTexture = 0;
   glActiveTexture(GL_TEXTURE0);
-  for (const Batch& batch : batches) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+  for (std::size_t b = pass.firstBatch; b < pass.endBatch; ++b) {
+    const Batch& batch = batches[b];
     const DrawItem& first = items[batch.begin];
     const int kind = first.texture != white ? 1 : 0;
     const gl::MeshProgram& program = MeshProgramFor(kind, frame.points > 0);
@@ -368,9 +403,8 @@ void GlRenderer::Impl::DrawMeshes(const RenderSystem& world, const Camera& cam,
   glBindVertexArray(0);
 }
 
-void GlRenderer::Impl::DrawSprites(const RenderSystem& world, const Camera& cam,
-                                   const gl::FrameView& view) {
-  sprites.Begin(view);
+void GlRenderer::Impl::PrepareSprites(const RenderSystem& world, const Camera& cam,
+                                      const gl::FrameView& view) {
   const std::uint32_t mask = cam.CullingMask();
   auto seen = [mask](const Component& c) {
     return (mask & (1u << (c.GetGameObject().Layer() & 31))) != 0;
@@ -412,7 +446,89 @@ void GlRenderer::Impl::DrawSprites(const RenderSystem& world, const Camera& cam,
     sprites.Billboard(flare, true, f->GetTransform().Position(), f->Size() * std::sqrt(k),
                       {c.r, c.g, c.b, std::min(1.0f, k)});
   }
-  sprites.Flush();
+}
+
+void GlRenderer::Impl::AddTo(gl::FrameDigest& digest, const CameraPass& pass) const {
+  digest.Value(pass.x);
+  digest.Value(pass.y);
+  digest.Value(pass.width);
+  digest.Value(pass.height);
+  digest.Floats(pass.background);
+  // The mesh frame repeats the view's matrix, position and fog; the sprites' quads already
+  // face the camera, so its axes add nothing.
+  const gl::MeshFrame& f = pass.frame;
+  digest.Floats(f.viewProj);
+  digest.Floats(f.cameraPos);
+  digest.Value(f.fog);
+  digest.Floats(f.fogColor);
+  digest.Value(f.fogStart);
+  digest.Value(f.fogEnd);
+  digest.Floats(f.ambient);
+  digest.Floats(f.sunDir);
+  digest.Floats(f.sun);
+  digest.Value(f.points);
+  digest.Floats(f.pointPos);
+  digest.Floats(f.pointColor);
+  for (std::size_t b = pass.firstBatch; b < pass.endBatch; ++b) {
+    const Batch& batch = batches[b];
+    const DrawItem& first = items[batch.begin];
+    digest.Value(first.mesh->id);
+    digest.Value(first.texture);
+    digest.Value(first.unlit);
+    digest.Value(batch.end - batch.begin);
+    digest.Bytes(&instances[batch.begin], (batch.end - batch.begin) * sizeof(Instance));
+  }
+}
+
+std::uint64_t GlRenderer::Impl::Prepare(const RenderSystem& world, int width, int height) {
+  cameras.clear();
+  for (const Camera* c : world.Cameras())
+    if (c->IsActiveAndEnabled()) cameras.push_back(c);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  // What no camera covers shows black, never the last frame's pixels.
+  clearFirst = !std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+    const auto& r = c->Rect();
+    return r.x <= 0 && r.y <= 0 && r.x + r.width >= 1 && r.y + r.height >= 1;
+  });
+  items.clear();
+  batches.clear();
+  instances.clear();
+  passes.clear();
+  sprites.Reset();
+  for (const Camera* c : cameras) PrepareCamera(world, *c, width, height);
+
+  gl::FrameDigest digest;
+  digest.Value(width);
+  digest.Value(height);
+  digest.Value(clearFirst);
+  // Texture names map to GL names that are made anew when the store changes.
+  digest.Value(Textures::Version());
+  digest.Value(passes.size());
+  for (const CameraPass& pass : passes) AddTo(digest, pass);
+  sprites.AddTo(digest);
+  return digest.Result();
+}
+
+void GlRenderer::Impl::Submit(int width, int height) {
+  if (!instances.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    const std::size_t bytes = instances.size() * sizeof(Instance);
+    if (bytes > instanceCapacity) {
+      instanceCapacity = bytes * 2;
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr,
+                   GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+  }
+  sprites.Upload();
+  glViewport(0, 0, width, height);
+  if (clearFirst) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const CameraPass& pass : passes) DrawCamera(pass);
+  glViewport(0, 0, width, height);
 }
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(bool es) {
@@ -431,25 +547,24 @@ void GlRenderer::SetOverlay(std::unique_ptr<Overlay> value) {
 
 void GlRenderer::Draw(const RenderSystem& world) {
   const int width = world.ScreenWidth(), height = world.ScreenHeight();
-  impl->cameras.clear();
-  for (const Camera* c : world.Cameras())
-    if (c->IsActiveAndEnabled()) impl->cameras.push_back(c);
-  std::stable_sort(impl->cameras.begin(), impl->cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-  glViewport(0, 0, width, height);
-  // What no camera covers shows black, never the last frame's pixels.
-  const bool covered = std::any_of(impl->cameras.begin(), impl->cameras.end(), [](const Camera* c) {
-    const auto& r = c->Rect();
-    return r.x <= 0 && r.y <= 0 && r.x + r.width >= 1 && r.y + r.height >= 1;
-  });
-  if (!covered) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
-  for (const Camera* c : impl->cameras) impl->DrawCamera(world, *c, width, height);
-  glViewport(0, 0, width, height);
-  if (overlay) overlay->Draw(width, height);
   if (++impl->frame % 600 == 0) impl->SweepMeshes();
+  gl::FrameDigest digest;
+  digest.Value(impl->Prepare(world, width, height));
+  if (overlay) digest.Value(overlay->Prepare(width, height));
+  drew = !impl->shownValid || digest.Result() != impl->shownDigest;
+  if (!drew) return;
+  impl->shownDigest = digest.Result();
+  impl->shownValid = true;
+  impl->Submit(width, height);
+  if (overlay) overlay->Draw();
+}
+
+bool GlRenderer::Drew() const {
+  return drew;
+}
+
+void GlRenderer::Invalidate() {
+  impl->shownValid = false;
 }
 
 }  // namespace engine

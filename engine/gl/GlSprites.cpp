@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/gl/internal/FrameDigest.h"
+
 namespace engine::gl {
 namespace {
 const char* kVertex = R"(
@@ -65,6 +67,7 @@ bool SpriteBatch::Init() {
   glBindVertexArray(0);
   vertices.reserve(6 * 4096);
   runs.reserve(256);
+  sections.reserve(8);
   return true;
 }
 
@@ -73,14 +76,20 @@ SpriteBatch::~SpriteBatch() {
   if (vao) glDeleteVertexArrays(1, &vao);
 }
 
-void SpriteBatch::Begin(const FrameView& view) {
-  current = view;
+void SpriteBatch::Reset() {
   vertices.clear();
   runs.clear();
+  sections.clear();
+}
+
+int SpriteBatch::Begin(const FrameView& view) {
+  sections.push_back({view, runs.size()});
+  return static_cast<int>(sections.size()) - 1;
 }
 
 void SpriteBatch::Quad(GLuint texture, bool additive, const Vec3 corners[4], const Color& c) {
-  if (runs.empty() || runs.back().texture != texture || runs.back().additive != additive)
+  if (runs.size() == sections.back().firstRun || runs.back().texture != texture ||
+      runs.back().additive != additive)
     runs.push_back({texture, additive, static_cast<int>(vertices.size()), 0});
   static constexpr Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (int i : {0, 1, 2, 0, 2, 3}) vertices.push_back({corners[i], uv[i], c});
@@ -89,7 +98,8 @@ void SpriteBatch::Quad(GLuint texture, bool additive, const Vec3 corners[4], con
 
 void SpriteBatch::Billboard(GLuint texture, bool additive, const Vec3& pos, float halfSize,
                             const Color& c) {
-  const Vec3 r = current.right * halfSize, u = current.up * halfSize;
+  const FrameView& view = sections.back().view;
+  const Vec3 r = view.right * halfSize, u = view.up * halfSize;
   const Vec3 corners[4] = {pos - r - u, pos + r - u, pos + r + u, pos - r + u};
   Quad(texture, additive, corners, c);
 }
@@ -101,16 +111,20 @@ void SpriteBatch::Ground(GLuint texture, const Vec3& centre, float halfX, float 
   Quad(texture, false, corners, c);
 }
 
-void SpriteBatch::Flush() {
-  const FrameView& frame = current;
+void SpriteBatch::AddTo(FrameDigest& digest) const {
+  digest.Bytes(vertices.data(), vertices.size() * sizeof(SpriteVertex));
+  for (const Run& run : runs) {
+    digest.Value(run.texture);
+    digest.Value(run.additive);
+    digest.Value(run.count);
+  }
+  // A section's view is in the camera's part of the digest; where its runs begin is not.
+  digest.Value(sections.size());
+  for (const Section& section : sections) digest.Value(section.firstRun);
+}
+
+void SpriteBatch::Upload() {
   if (vertices.empty()) return;
-  program.Use();
-  glUniformMatrix4fv(uViewProj, 1, GL_FALSE, &frame.viewProj[0][0]);
-  glUniform3f(uCamPos, frame.cameraPos.x, frame.cameraPos.y, frame.cameraPos.z);
-  glUniform4f(uFogColor, frame.fogColor.r, frame.fogColor.g, frame.fogColor.b, 1);
-  glUniform3f(uFog, frame.fogStart, frame.fogEnd, frame.fog ? 1.0f : 0.0f);
-  glUniform1i(uTex, 0);
-  glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
   const std::size_t bytes = vertices.size() * sizeof(SpriteVertex);
   if (bytes > capacity) {
@@ -118,10 +132,27 @@ void SpriteBatch::Flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+}
+
+void SpriteBatch::Draw(int index) {
+  const Section& section = sections[static_cast<std::size_t>(index)];
+  const std::size_t end = static_cast<std::size_t>(index) + 1 < sections.size()
+                              ? sections[static_cast<std::size_t>(index) + 1].firstRun
+                              : runs.size();
+  if (section.firstRun == end) return;
+  const FrameView& frame = section.view;
+  program.Use();
+  glUniformMatrix4fv(uViewProj, 1, GL_FALSE, &frame.viewProj[0][0]);
+  glUniform3f(uCamPos, frame.cameraPos.x, frame.cameraPos.y, frame.cameraPos.z);
+  glUniform4f(uFogColor, frame.fogColor.r, frame.fogColor.g, frame.fogColor.b, 1);
+  glUniform3f(uFog, frame.fogStart, frame.fogEnd, frame.fog ? 1.0f : 0.0f);
+  glUniform1i(uTex, 0);
+  glBindVertexArray(vao);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glActiveTexture(GL_TEXTURE0);
-  for (const Run& run : runs) {
+  for (std::size_t i = section.firstRun; i < end; ++i) {
+    const Run& run = runs[i];
     glBlendFunc(GL_SRC_ALPHA, run.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glUniform1i(uAdditive, run.additive ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, run.texture);

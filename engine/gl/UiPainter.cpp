@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/gl/internal/FrameDigest.h"
 #include "engine/gl/internal/GlFont.h"
 #include "engine/gl/internal/GlProgram.h"
 #include "engine/gl/internal/GlTextures.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RichText.h"
@@ -45,6 +47,17 @@ void main() {
 }
 )";
 
+// Plain fills: a software rasteriser spends most of a menu frame reading textures, and a fill
+// needs none.
+const char* kPlainFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
+}
+)";
+
 struct UiVertex {
   Vec2 pos;
   Vec2 uv;
@@ -68,19 +81,26 @@ struct RunLook {
 
 struct UiPainter::Impl {
   gl::Program program;
-  GLint uScreen = -1, uTex = -1;
+  gl::Program plain;
+  GLint uScreen = -1, uTex = -1, uPlainScreen = -1;
   GLuint vao = 0, vbo = 0;
   std::size_t capacity = 0;
   gl::TextureCache textures;
   gl::Font font;
   std::vector<UiVertex> vertices;
-  // Consecutive graphics that share a texture; texts and plain fills share the font atlas.
+  // Consecutive triangles drawn alike: with one texture, or as plain fills (no texture), which
+  // need no blending where they are opaque.
   struct Run {
-    GLuint texture;
+    GLuint texture;  // 0 for plain fills
+    bool opaque;
     int first, count;
   };
-  bool solid = false;  // plain fill: every corner takes the atlas's white point
+  GLuint texture = 0;  // what the next triangles are drawn with; 0 for a plain fill
   std::vector<Run> runs;
+  int width = 0, height = 0;
+  std::uint64_t prepared = 0;
+  std::uint64_t uploaded = 0;
+  bool haveUploaded = false;
   std::vector<std::uint32_t> codePoints;
   std::vector<std::uint16_t> lookOf;  // per code point, its index in looks
   std::vector<RunLook> looks;
@@ -93,9 +113,12 @@ struct UiPainter::Impl {
   }
 
   bool Init(const std::string& fontPath) {
-    if (!program.Build("ui", kVertex, kFragment)) return false;
+    if (!program.Build("ui", kVertex, kFragment) ||
+        !plain.Build("ui-plain", kVertex, kPlainFragment))
+      return false;
     uScreen = program.Uniform("uScreen");
     uTex = program.Uniform("uTex");
+    uPlainScreen = plain.Uniform("uScreen");
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
@@ -119,19 +142,13 @@ struct UiPainter::Impl {
     return true;
   }
 
-  void Use(GLuint texture) {
-    solid = false;
-    if (runs.empty() || runs.back().texture != texture)
-      runs.push_back({texture, static_cast<int>(vertices.size()), 0});
-  }
-  // A plain fill in the given texture; from the font atlas when there is one.
-  void UseSolid(GLuint white) {
-    if (!font.Loaded()) return Use(white);
-    Use(font.Texture());
-    solid = true;
-  }
+  void Use(GLuint value) { texture = value; }
+  void UseSolid() { texture = 0; }
   void Triangle(UiVertex a, UiVertex b, UiVertex c) {
-    if (solid) a.uv = b.uv = c.uv = Vec2(font.WhiteU(), font.WhiteV());
+    const bool opaque = !texture && a.color.a >= 1 && b.color.a >= 1 && c.color.a >= 1;
+    if (!texture) a.uv = b.uv = c.uv = Vec2(0);
+    if (runs.empty() || runs.back().texture != texture || runs.back().opaque != opaque)
+      runs.push_back({texture, opaque, static_cast<int>(vertices.size()), 0});
     vertices.push_back(a);
     vertices.push_back(b);
     vertices.push_back(c);
@@ -150,19 +167,19 @@ struct UiPainter::Impl {
   void PaintRadial(const Rect& r, const Image& image, const Color& c);
   void PaintText(const Text& text, const InputField* caretField);
   void Glyph(float x, float baseline, const gl::Glyph& g, const RunLook& look);
-  void Flush(int width, int height);
+  std::uint64_t Digest() const;
+  void Flush();
 };
 
 void UiPainter::Impl::PaintImage(const Image& image) {
   const Rect r = image.ScreenRect();
   const Color c = image.DrawColor();
   if (c.a <= 0 || r.width <= 0 || r.height <= 0) return;
-  const GLuint texture = textures.Get(image.Sprite());
-  const GLuint white = textures.Get("white");
-  if (texture == white)
-    UseSolid(white);
+  const GLuint sprite = textures.Get(image.Sprite());
+  if (sprite == textures.Get("white"))
+    UseSolid();
   else
-    Use(texture);
+    Use(sprite);
   float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (image.Filled()) {
@@ -334,7 +351,7 @@ void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) 
     for (std::size_t i = line.begin; i <= line.end; ++i) {
       if (caret && static_cast<int>(i) == caretAt) {
         const float h = line.height * 0.9f;
-        UseSolid(textures.Get("white"));
+        UseSolid();
         Quad(x, baseline - line.ascent, x + std::max(2.0f, basePx * 0.08f),
              baseline - line.ascent + h, 0, 0, 1, 1, looks.front().color);
         Use(font.Texture());
@@ -367,26 +384,61 @@ void UiPainter::Impl::Glyph(float x, float baseline, const gl::Glyph& g, const R
   Triangle(p, d, e);
 }
 
-void UiPainter::Impl::Flush(int width, int height) {
+std::uint64_t UiPainter::Impl::Digest() const {
+  gl::FrameDigest digest;
+  digest.Value(width);
+  digest.Value(height);
+  // Glyph and sprite coordinates point into textures that are made anew when these change.
+  digest.Value(font.Generation());
+  digest.Value(Textures::Version());
+  digest.Bytes(vertices.data(), vertices.size() * sizeof(UiVertex));
+  for (const Run& run : runs) {
+    digest.Value(run.texture);
+    digest.Value(run.opaque);
+    digest.Value(run.count);
+  }
+  return digest.Result();
+}
+
+void UiPainter::Impl::Flush() {
   if (vertices.empty()) return;
-  program.Use();
-  glUniform2f(uScreen, static_cast<float>(width), static_cast<float>(height));
-  glUniform1i(uTex, 0);
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  const std::size_t bytes = vertices.size() * sizeof(UiVertex);
-  if (bytes > capacity) {
-    capacity = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  // UI that did not change since the last upload is still in the buffer.
+  if (!haveUploaded || uploaded != prepared) {
+    const std::size_t bytes = vertices.size() * sizeof(UiVertex);
+    if (bytes > capacity) {
+      capacity = bytes * 2;
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    uploaded = prepared;
+    haveUploaded = true;
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
   glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
+  const gl::Program* current = nullptr;
+  int blending = -1;
   for (const Run& run : runs) {
     if (!run.count) continue;
-    glBindTexture(GL_TEXTURE_2D, run.texture);
+    const gl::Program& wanted = run.texture ? program : plain;
+    if (&wanted != current) {
+      current = &wanted;
+      wanted.Use();
+      glUniform2f(run.texture ? uScreen : uPlainScreen, static_cast<float>(width),
+                  static_cast<float>(height));
+      if (run.texture) glUniform1i(uTex, 0);
+    }
+    // Without blending an opaque fill writes exactly what blending would have left.
+    if (blending != !run.opaque) {
+      blending = !run.opaque;
+      if (blending)
+        glEnable(GL_BLEND);
+      else
+        glDisable(GL_BLEND);
+    }
+    if (run.texture) glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
   }
   glDisable(GL_BLEND);
@@ -402,26 +454,33 @@ std::unique_ptr<UiPainter> UiPainter::Create(const std::string& fontPath) {
 UiPainter::UiPainter(std::unique_ptr<Impl> value) : impl(std::move(value)) {}
 UiPainter::~UiPainter() = default;
 
-void UiPainter::Draw(int width, int height) {
-  UISystem* ui = UISystem::Find();
-  if (!ui) return;
+std::uint64_t UiPainter::Prepare(int width, int height) {
   impl->vertices.clear();
   impl->runs.clear();
-  const InputField* focused = ui->FocusedField();
-  const Text* caretLabel = focused ? focused->TextComponent() : nullptr;
-  // One pointer of capture keeps the callback inside std::function's own storage.
-  struct Context {
-    Impl* self;
-    const Text* caretLabel;
-    const InputField* focused;
-  } context{impl.get(), caretLabel, focused};
-  ui->ForEachGraphic([&context](Graphic& g) {
-    if (auto* image = dynamic_cast<const Image*>(&g))
-      context.self->PaintImage(*image);
-    else if (auto* text = dynamic_cast<const Text*>(&g))
-      context.self->PaintText(*text, text == context.caretLabel ? context.focused : nullptr);
-  });
-  impl->Flush(width, height);
+  impl->width = width;
+  impl->height = height;
+  if (UISystem* ui = UISystem::Find()) {
+    const InputField* focused = ui->FocusedField();
+    const Text* caretLabel = focused ? focused->TextComponent() : nullptr;
+    // One pointer of capture keeps the callback inside std::function's own storage.
+    struct Context {
+      Impl* self;
+      const Text* caretLabel;
+      const InputField* focused;
+    } context{impl.get(), caretLabel, focused};
+    ui->ForEachGraphic([&context](Graphic& g) {
+      if (auto* image = dynamic_cast<const Image*>(&g))
+        context.self->PaintImage(*image);
+      else if (auto* text = dynamic_cast<const Text*>(&g))
+        context.self->PaintText(*text, text == context.caretLabel ? context.focused : nullptr);
+    });
+  }
+  impl->prepared = impl->Digest();
+  return impl->prepared;
+}
+
+void UiPainter::Draw() {
+  impl->Flush();
 }
 
 }  // namespace engine

@@ -3,7 +3,10 @@
 // pixels. Images show their colour (times the control's state tint, which gives buttons their
 // pressed and disabled looks), their sprite from the texture registry and their fill; texts use
 // the UI font from the assets folder ("fonts/UI.ttf") with their rich-text runs (colour, size,
-// bold struck twice, italic slanted); the focused input field shows a blinking caret.
+// bold struck twice, italic slanted); the focused input field shows a blinking caret. Plain
+// fills are drawn without a texture read, and opaque ones without blending; the vertex buffer is
+// sent to the GPU only when the UI's picture changed.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,7 +19,8 @@ class UiPainter final : public GlRenderer::Overlay {
   // Null when the shaders do not build. A missing font only leaves texts undrawn.
   static std::unique_ptr<UiPainter> Create(const std::string& fontPath);
   ~UiPainter() override;
-  void Draw(int width, int height) override;
+  std::uint64_t Prepare(int width, int height) override;
+  void Draw() override;
 
   struct Impl;
 

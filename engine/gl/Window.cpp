@@ -89,6 +89,7 @@ Window::~Window() = default;
 bool Window::PollEvents() {
   gl::EventPump::Result r = impl->events.Poll(impl->window);
   if (r.toggleFullscreen) ToggleFullscreen();
+  if (r.exposed) pictureLost = true;
   if (r.focusLost && focused) {
     focused = false;
     focusChanged = true;
@@ -108,6 +109,12 @@ bool Window::FocusChanged() {
   const bool changed = focusChanged;
   focusChanged = false;
   return changed;
+}
+
+bool Window::PictureLost() {
+  const bool lost = pictureLost;
+  pictureLost = false;
+  return lost;
 }
 
 void Window::ToggleFullscreen() {

@@ -35,6 +35,9 @@ class Window {
   bool Focused() const { return focused; }
   // True the first time focus was lost or regained since the last call.
   bool FocusChanged();
+  // True the first time since the last call that the window was shown, uncovered or resized:
+  // what it shows must be drawn again even if the picture did not change.
+  bool PictureLost();
   void ToggleFullscreen();
   void SwapBuffers();
   // Waits until the GPU has carried out every command given so far, for timing a frame.
@@ -59,6 +62,7 @@ class Window {
   std::unique_ptr<Impl> impl;
   bool focused = true;
   bool focusChanged = false;
+  bool pictureLost = false;
   bool es = false;
 };
 

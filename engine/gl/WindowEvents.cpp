@@ -223,6 +223,10 @@ EventPump::Result EventPump::Poll(SDL_Window* window) {
           ReleaseAll();
         }
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) r.focusGained = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          r.exposed = true;
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:

@@ -20,18 +20,26 @@ struct FrameView {
   bool fog = false;
 };
 
+class FrameDigest;
+
 class SpriteBatch {
  public:
   bool Init();
   ~SpriteBatch();
 
-  // Starts a frame seen from view; the quads added until Flush face its camera.
-  void Begin(const FrameView& view);
+  // Starts a frame: the sections of the last one are dropped.
+  void Reset();
+  // Starts a section seen from view (one camera's); the quads added until the next Begin face
+  // its camera. Returns the section's number for Draw.
+  int Begin(const FrameView& view);
   // A quad facing the camera, centred on pos.
   void Billboard(GLuint texture, bool additive, const Vec3& pos, float halfSize, const Color& c);
   // A quad lying flat at height y.
   void Ground(GLuint texture, const Vec3& centre, float halfX, float halfZ, const Color& c);
-  void Flush();
+  void AddTo(FrameDigest& digest) const;
+  // Sends every section's quads to the GPU: once a frame, before the first Draw.
+  void Upload();
+  void Draw(int section);
 
  private:
   struct SpriteVertex {
@@ -45,6 +53,10 @@ class SpriteBatch {
     int first;
     int count;
   };
+  struct Section {
+    FrameView view;
+    std::size_t firstRun;
+  };
   void Quad(GLuint texture, bool additive, const Vec3 corners[4], const Color& c);
 
   Program program;
@@ -53,7 +65,7 @@ class SpriteBatch {
   std::size_t capacity = 0;
   std::vector<SpriteVertex> vertices;
   std::vector<Run> runs;
-  FrameView current;
+  std::vector<Section> sections;
 };
 
 }  // namespace engine::gl

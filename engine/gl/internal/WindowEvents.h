@@ -19,6 +19,8 @@ class EventPump {
     bool focusLost = false;
     bool focusGained = false;
     bool toggleFullscreen = false;
+    // The window's pixels may have been lost or no longer fit: shown, uncovered, resized.
+    bool exposed = false;
   };
   EventPump();
   ~EventPump();

@@ -152,4 +152,28 @@ TEST_F(UiLooksTest, ADisabledButtonAndItsCaptionDrawDarker) {
   EXPECT_GT(Lit(&Pixel::r, 60), 0);   // but still there
 }
 
+// Plain fills skip the texture read, and opaque ones the blending: neither may change a pixel.
+TEST_F(UiLooksTest, PlainFillsDrawTheirExactColourAndTranslucentOnesBlend) {
+  Element("Opaque", {480, 540}, {800, 800})
+      .AddComponent<engine::Image>()
+      .SetColor({0.2f, 0.4f, 0.6f, 1});
+  Element("Half", {1440, 540}, {800, 800}).AddComponent<engine::Image>().SetColor({1, 1, 1, 0.5f});
+  // A translucent fill over the opaque one, and a white letter between them.
+  Label("H").SetColor({1, 1, 1, 1});
+  Element("Over", {480, 540}, {200, 200}).AddComponent<engine::Image>().SetColor({1, 0, 0, 0.5f});
+  Render();
+  const Pixel opaque = At(kWidth / 4 - 40, kHeight / 2 + 40);
+  EXPECT_EQ(opaque.r, 51);
+  EXPECT_EQ(opaque.g, 102);
+  EXPECT_EQ(opaque.b, 153);
+  const Pixel half = At(kWidth * 3 / 4 + 40, kHeight / 2 + 40);  // white at 0.5 over black
+  EXPECT_NEAR(half.r, 128, 1);
+  EXPECT_EQ(half.r, half.b);
+  const Pixel over = At(kWidth / 4, kHeight / 2);
+  EXPECT_NEAR(over.r, (255 + 51) / 2, 1);
+  EXPECT_NEAR(over.g, 51, 1);
+  EXPECT_NEAR(over.b, 77, 1);
+  EXPECT_GT(Lit(&Pixel::g, 200), 100);  // the letter, white, drawn over both
+}
+
 }  // namespace
