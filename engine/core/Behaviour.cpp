@@ -7,6 +7,18 @@
 
 namespace engine {
 
+void Behaviour::FixedUpdate() {
+  Lifecycle::MarkEmpty(*this, Lifecycle::kFixedUpdate);
+}
+
+void Behaviour::Update() {
+  Lifecycle::MarkEmpty(*this, Lifecycle::kUpdate);
+}
+
+void Behaviour::LateUpdate() {
+  Lifecycle::MarkEmpty(*this, Lifecycle::kLateUpdate);
+}
+
 void Behaviour::Enabled(bool value) {
   if (enabled == value) return;
   enabled = value;

@@ -1,7 +1,9 @@
 #pragma once
 // A Behaviour is a component with an enabled flag and the per-frame callbacks the game
 // overrides. Start runs once, before the first Update. FixedUpdate runs once per physics step,
-// before the step; contact and trigger callbacks run after it. Routines and named delayed calls
+// before the step; contact and trigger callbacks run after it. The base FixedUpdate, Update and
+// LateUpdate do nothing and tell the engine to stop calling them for this behaviour, so an
+// override must not call them. Routines and named delayed calls
 // belong to the behaviour: routines stop when its object is switched off or destroyed; delayed
 // calls keep running while the object is off and end when it is destroyed.
 #include <cstdint>
@@ -23,9 +25,9 @@ class Behaviour : public Component {
   void Enabled(bool value);
 
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnCollisionEnter(const Collision& collision) {}
   virtual void OnTriggerEnter(Collider& other) {}
   virtual void OnTriggerStay(Collider& other) {}
@@ -55,6 +57,8 @@ class Behaviour : public Component {
   bool enabled = true;
   bool started = false;
   bool queuedForStart = false;
+  // Per-frame callbacks found to be the empty base ones (bits of Lifecycle::Callback).
+  std::uint8_t emptyCallbacks = 0;
   std::uint64_t sequence = 0;
 };
 

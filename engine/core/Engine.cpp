@@ -14,12 +14,14 @@ Engine* current = nullptr;
 constexpr float kMaxFrameDelta = 1.0f / 3.0f;
 
 template <class F>
-void ForEachBehaviour(Engine::State& s, F&& call) {
+void ForEachBehaviour(Lifecycle::Callback callback, F&& call) {
   // Behaviours created during the pass first run in the next pass (after their Start).
-  const std::size_t count = s.behaviours.size();
+  const std::vector<Behaviour*>& list = Lifecycle::CallbackList(callback);
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = s.behaviours[i];
-    if (b && b->IsActiveAndEnabled() && Lifecycle::Started(*b)) call(*b);
+    Behaviour* b = list[i];
+    if (b && b->IsActiveAndEnabled() && Lifecycle::Started(*b) && !Lifecycle::Skips(*b, callback))
+      call(*b);
   }
 }
 }  // namespace
@@ -93,7 +95,7 @@ void Engine::Frame(float realDelta) {
     ++steps;
     s.inFixedStep = true;
     s.now = frameStart + steps * static_cast<double>(s.fixedDelta);
-    ForEachBehaviour(s, [](Behaviour& b) { b.FixedUpdate(); });
+    ForEachBehaviour(Lifecycle::kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
     for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(s.fixedDelta);
     s.inFixedStep = false;
     Lifecycle::RunStarts();
@@ -101,10 +103,10 @@ void Engine::Frame(float realDelta) {
   if (steps == maxSteps) s.fixedAccumulator = 0;
   s.now = frameStart + s.delta;
 
-  ForEachBehaviour(s, [](Behaviour& b) { b.Update(); });
+  ForEachBehaviour(Lifecycle::kUpdate, [](Behaviour& b) { b.Update(); });
   Lifecycle::RunRoutines();
   Lifecycle::RunInvokes();
-  ForEachBehaviour(s, [](Behaviour& b) { b.LateUpdate(); });
+  ForEachBehaviour(Lifecycle::kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
   ForEachSystem(&System::LateFrame);
 
   Lifecycle::RunDestroys(false);

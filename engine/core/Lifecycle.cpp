@@ -8,16 +8,17 @@ namespace engine {
 void Lifecycle::Register(Behaviour& b) {
   auto& s = S();
   b.sequence = s.nextSequence++;
-  s.behaviours.push_back(&b);
+  for (auto& list : s.callbackLists) list.push_back(&b);
 }
 
 void Lifecycle::Unregister(Behaviour& b) {
   auto& s = S();
-  auto it = std::find(s.behaviours.begin(), s.behaviours.end(), &b);
-  if (it != s.behaviours.end()) {
-    *it = nullptr;
-    s.behavioursHaveGaps = true;
+  // Nulled even where the behaviour is about to leave a list: its memory may go before then.
+  for (auto& list : s.callbackLists) {
+    auto it = std::find(list.begin(), list.end(), &b);
+    if (it != list.end()) *it = nullptr;
   }
+  s.behavioursHaveGaps = true;
   std::replace(s.pendingStart.begin(), s.pendingStart.end(), &b, static_cast<Behaviour*>(nullptr));
 }
 
@@ -254,13 +255,21 @@ void Lifecycle::ReleaseDestroyed() {
   }
 }
 
+void Lifecycle::MarkEmpty(Behaviour& b, Callback c) {
+  b.emptyCallbacks |= static_cast<std::uint8_t>(1u << c);
+  S().behavioursHaveGaps = true;
+}
+
 void Lifecycle::Compact() {
   auto& s = S();
-  ReleaseDestroyed();
   if (s.behavioursHaveGaps) {
-    std::erase(s.behaviours, nullptr);
+    // Before the release below: the entries still point at live memory.
+    for (int c = 0; c < 3; ++c)
+      std::erase_if(s.callbackLists[c],
+                    [c](const Behaviour* b) { return !b || Skips(*b, static_cast<Callback>(c)); });
     s.behavioursHaveGaps = false;
   }
+  ReleaseDestroyed();
   std::erase_if(s.routines, [](const auto& r) { return !r.leaf; });
   std::erase_if(s.invokes, [](const auto& r) { return r.cancelled; });
   if (s.persistent) s.persistent->Compact();

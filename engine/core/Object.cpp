@@ -3,21 +3,26 @@
 #include <vector>
 
 namespace engine {
-namespace {
-// Slot table: a slot's generation changes whenever its object goes, so stale ids fail.
-struct Registry {
+
+// Slot table: a slot's generation grows when its object comes and when it goes (odd while in
+// use), so stale ids fail.
+struct SlotTable {
   std::vector<std::uint32_t> generations{0};  // slot 0 is never used
-  std::vector<bool> used{true};
   std::vector<std::uint32_t> freeSlots;
+
+  // Never destroyed: handles may still be asked about during exit.
+  static SlotTable& Get() {
+    static SlotTable& table = *new SlotTable;
+    return table;
+  }
+  void Publish() const {
+    Object::slotGenerations = generations.data();
+    Object::slotCount = static_cast<std::uint32_t>(generations.size());
+  }
 };
-Registry& Slots() {
-  static Registry registry;
-  return registry;
-}
-}  // namespace
 
 Object::Object() {
-  auto& r = Slots();
+  auto& r = SlotTable::Get();
   std::uint32_t index;
   if (!r.freeSlots.empty()) {
     index = r.freeSlots.back();
@@ -25,10 +30,9 @@ Object::Object() {
   } else {
     index = static_cast<std::uint32_t>(r.generations.size());
     r.generations.push_back(0);
-    r.used.push_back(false);
+    r.Publish();
   }
   r.generations[index]++;
-  r.used[index] = true;
   id = {index, r.generations[index]};
 }
 
@@ -39,16 +43,9 @@ Object::~Object() {
 void Object::Retire() {
   if (retired) return;
   retired = true;
-  auto& r = Slots();
+  auto& r = SlotTable::Get();
   r.generations[id.index]++;
-  r.used[id.index] = false;
   r.freeSlots.push_back(id.index);
-}
-
-bool Object::IsAlive(ObjectId id) {
-  const auto& r = Slots();
-  return id.index != 0 && id.index < r.generations.size() && r.used[id.index] &&
-         r.generations[id.index] == id.generation;
 }
 
 }  // namespace engine

@@ -24,8 +24,10 @@ class Object {
 
   ObjectId Id() const { return id; }
   // False once destruction has been carried out (the memory may still be held until the end of
-  // the frame).
-  static bool IsAlive(ObjectId id);
+  // the frame). Inline: every handle dereference asks it.
+  static bool IsAlive(ObjectId id) {
+    return id.index != 0 && id.index < slotCount && slotGenerations[id.index] == id.generation;
+  }
 
  private:
   friend class Lifecycle;
@@ -34,6 +36,11 @@ class Object {
 
   ObjectId id;
   bool retired = false;
+
+  // The slot table's generations (odd while the slot is in use), kept up to date by Object.cpp.
+  static inline const std::uint32_t* slotGenerations = nullptr;
+  static inline std::uint32_t slotCount = 0;
+  friend struct SlotTable;
 };
 
 template <class T>

@@ -38,13 +38,16 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
     if (slot.get() == &object) {
       std::replace(pendingWake.begin(), pendingWake.end(), &object,
                    static_cast<GameObject*>(nullptr));
+      hasGaps = true;
       return std::move(slot);
     }
   return nullptr;
 }
 
 void Scene::Compact() {
+  if (!hasGaps) return;
   std::erase(objects, nullptr);
+  hasGaps = false;
 }
 
 void Scene::ReleaseWake() {

@@ -49,6 +49,8 @@ class Scene {
   bool loaded = false;
   int wakeHolds = 0;
   std::vector<std::unique_ptr<GameObject>> objects;
+  // Some entry of objects was released (is null) since the last compaction.
+  bool hasGaps = false;
   std::vector<GameObject*> pendingWake;
 };
 

@@ -8,9 +8,14 @@
 namespace engine {
 
 void Transform::MarkChanged() {
+  ++changeCount;
+  MarkSubtreeChanged();
+}
+
+void Transform::MarkSubtreeChanged() {
   ++version;
   dirty = true;
-  for (Transform* child : children) child->MarkChanged();
+  for (Transform* child : children) child->MarkSubtreeChanged();
 }
 
 void Transform::Refresh() const {
@@ -50,37 +55,36 @@ Vec3 Transform::LossyScale() const {
 }
 
 void Transform::Position(const Vec3& p) {
-  localPosition = parent ? parent->InverseTransformPoint(p) : p;
-  MarkChanged();
+  LocalPosition(parent ? parent->InverseTransformPoint(p) : p);
 }
 
 void Transform::Rotation(const Quat& q) {
-  localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * q) : q;
-  MarkChanged();
+  LocalRotation(parent ? glm::normalize(glm::inverse(parent->Rotation()) * q) : q);
 }
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
-  if (parent) {
-    localPosition = parent->InverseTransformPoint(p);
-    localRotation = glm::normalize(glm::inverse(parent->Rotation()) * q);
-  } else {
-    localPosition = p;
-    localRotation = q;
-  }
+  const Vec3 position = parent ? parent->InverseTransformPoint(p) : p;
+  const Quat rotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * q) : q;
+  if (position == localPosition && rotation == localRotation) return;
+  localPosition = position;
+  localRotation = rotation;
   MarkChanged();
 }
 
 void Transform::LocalPosition(const Vec3& p) {
+  if (p == localPosition) return;
   localPosition = p;
   MarkChanged();
 }
 
 void Transform::LocalRotation(const Quat& q) {
+  if (q == localRotation) return;
   localRotation = q;
   MarkChanged();
 }
 
 void Transform::LocalScale(const Vec3& s) {
+  if (s == localScale) return;
   localScale = s;
   MarkChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of one GameObject, relative to its parent. World values are
-// derived and cached; setting any value marks this transform and its descendants changed.
+// derived and cached; setting a value that differs from the current one marks this transform and
+// its descendants changed (setting the same value again changes nothing).
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -69,11 +70,15 @@ class Transform {
 
   // Grows whenever this transform's world pose may have changed (set here or on an ancestor).
   std::uint32_t Version() const { return version; }
+  // Grows whenever any transform of the process is marked changed, so a cache built from many
+  // transforms can tell at a glance that none of them moved.
+  static std::uint64_t ChangeCount() { return changeCount; }
 
  private:
   friend class GameObject;
   friend class Lifecycle;
   void MarkChanged();
+  void MarkSubtreeChanged();
   void Refresh() const;
   void DetachFromParent();
 
@@ -88,6 +93,7 @@ class Transform {
   mutable Mat4 world{1};
   mutable Quat worldRotation{1, 0, 0, 0};
   mutable Vec3 worldPosition{0};
+  static inline std::uint64_t changeCount = 0;
 };
 
 }  // namespace engine

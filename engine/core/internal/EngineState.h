@@ -36,8 +36,10 @@ struct Engine::State {
   std::shared_ptr<AsyncOperation> pendingAsync;
   std::unique_ptr<Scene> asyncScene;
 
-  // Behaviours in creation order; destroyed entries are null until compacted.
-  std::vector<Behaviour*> behaviours;
+  // Behaviours in creation order, one list per per-frame callback. Destroyed entries are null,
+  // and behaviours whose callback turned out to be the empty base one are dropped from its list,
+  // both when the list is compacted.
+  std::vector<Behaviour*> callbackLists[3];
   std::uint64_t nextSequence = 1;
   bool behavioursHaveGaps = false;
   std::vector<Behaviour*> pendingStart;
@@ -83,6 +85,12 @@ struct Engine::State {
 class Lifecycle {
  public:
   static Engine::State& S() { return Engine::Get().GetState(); }
+
+  enum Callback : int { kFixedUpdate, kUpdate, kLateUpdate };
+  static std::vector<Behaviour*>& CallbackList(Callback c) { return S().callbackLists[c]; }
+  // Runs from the base (empty) callback: the behaviour leaves that callback's list.
+  static void MarkEmpty(Behaviour& b, Callback c);
+  static bool Skips(const Behaviour& b, Callback c) { return (b.emptyCallbacks >> c) & 1u; }
 
   static void Register(Behaviour& b);
   static void Unregister(Behaviour& b);
