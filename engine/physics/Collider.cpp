@@ -48,13 +48,14 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnParentChanged() {
-  ShapeChanged();
+  // Colliders below this object may have changed body as well.
+  if (rec) rec->world->MarkSubtreeUnresolved(GetTransform());
 }
 
 void Collider::ShapeChanged() {
   if (!rec) return;
   rec->resolved = false;
-  rec->world->MarkStructureDirty();
+  rec->world->structureDirty = true;
 }
 
 }  // namespace engine

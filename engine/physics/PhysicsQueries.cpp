@@ -22,15 +22,27 @@ struct NearestHit final : btCollisionWorld::RayResultCallback {
   physics_detail::ColliderRec* collider = nullptr;
   btVector3 normal{0, 0, 0};
 
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool Passes(const physics_detail::ColliderRec& c) const {
+    if (!((layerMask >> (c.collider->GetGameObject().Layer() & 31)) & 1)) return false;
+    return hitTriggers || !c.collider->IsTrigger();
+  }
+
+  // Objects no hit on them could count are left out before the exact ray test, which is the
+  // costly part; a body counts if any of its children may.
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (o.getUserIndex() == physics_detail::kColliderKind)
+      return Passes(*static_cast<const physics_detail::ColliderRec*>(o.getUserPointer()));
+    const auto& body = *static_cast<const physics_detail::BodyRec*>(o.getUserPointer());
+    for (const physics_detail::ColliderRec* c : body.children)
+      if (c && Passes(*c)) return true;
+    return false;
+  }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     physics_detail::ColliderRec* c = world->ColliderFor(*r.m_collisionObject, child);
-    if (!c || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-    const int layer = c->collider->GetGameObject().Layer();
-    if (!((layerMask >> (layer & 31)) & 1)) return m_closestHitFraction;
-    if (!hitTriggers && c->collider->IsTrigger()) return m_closestHitFraction;
+    if (!c || r.m_hitFraction > m_closestHitFraction || !Passes(*c)) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
     collider = c;
@@ -49,7 +61,8 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
   if (!(length > 1e-8f) || !(maxDistance > 0)) return false;
   const float reach = std::isfinite(maxDistance) ? std::min(maxDistance, kLongestRay) : kLongestRay;
   const Vec3 dir = direction / length;
-  impl->Sync();
+  const auto triggerLayers = impl->queriesHitTriggers ? static_cast<std::uint32_t>(layerMask) : 0u;
+  if (impl->SyncNeeded(triggerLayers)) impl->Sync(false, triggerLayers);
   NearestHit cb;
   cb.world = impl.get();
   cb.layerMask = layerMask;

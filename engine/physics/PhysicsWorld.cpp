@@ -55,6 +55,8 @@ WorldImpl::WorldImpl() {
   // Bodies get their gravity one by one; static objects' boxes are refreshed when they move.
   world->setGravity(btVector3(0, 0, 0));
   world->setForceUpdateAllAabbs(false);
+  // New pairs are looked for once per step, tree against tree, not each time a box moves.
+  broadphase.m_deferedcollide = true;
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
   std::fill(std::begin(layerMasks), std::end(layerMasks), 0xffffffffu);
@@ -131,8 +133,15 @@ BodyRec& WorldImpl::AddBody(Rigidbody& rb) {
   }
   AddToWorld(*rec);
   bodies.push_back(std::move(rec));
-  structureDirty = true;
+  // Colliders on the body's object and below may belong to it now.
+  MarkSubtreeUnresolved(t);
   return *bodies.back();
+}
+
+void WorldImpl::MarkSubtreeUnresolved(const Transform& root) {
+  for (auto& c : colliders)
+    if (c->collider->GetTransform().IsChildOf(root)) c->resolved = false;
+  structureDirty = true;
 }
 
 void WorldImpl::RemoveBody(Rigidbody& rb) {
@@ -224,9 +233,11 @@ void WorldImpl::ApplyBodySettings(BodyRec& b) {
 }
 
 void WorldImpl::ResolveStructure() {
-  structureDirty = false;
+  const bool all = fullResolve;
+  structureDirty = fullResolve = false;
   for (auto& owned : colliders) {
     ColliderRec& c = *owned;
+    if (c.resolved && !all) continue;
     Collider& col = *c.collider;
     Rigidbody* rb = col.GetGameObject().GetComponentInParent<Rigidbody>();
     BodyRec* want = rb ? rb->rec : nullptr;
@@ -298,22 +309,30 @@ void WorldImpl::RebuildStandalone(ColliderRec& c) {
   c.object->setCollisionShape(c.shape.get());
   c.object->setUserPointer(&c);
   c.object->setUserIndex(kColliderKind);
-  int flags = btCollisionObject::CF_STATIC_OBJECT;
+  // Only triggers ride on a body as objects of their own.
+  int flags = c.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (col.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   c.object->setCollisionFlags(flags);
+  // Bullet refreshes the boxes of active objects every step; a static one is refreshed when it
+  // moves. A pair needs one active side, which the body (or the trigger riding on it) is.
+  if (c.body)
+    c.object->forceActivationState(DISABLE_DEACTIVATION);
+  else
+    c.object->setActivationState(ISLAND_SLEEPING);
   c.object->setFriction(col.Friction());
   c.object->setRestitution(col.Bounciness());
   c.syncedScale = scale;
   c.layer = col.GetGameObject().Layer();
-  PlaceStandalone(c);
+  c.boxStale = false;
+  PlaceStandalone(c, false);
   AddToWorld(c);
 }
 
-void WorldImpl::PlaceStandalone(ColliderRec& c) {
+void WorldImpl::PlaceStandalone(ColliderRec& c, bool refreshBox) {
   Transform& t = c.collider->GetTransform();
   c.object->setWorldTransform(
       btTransform(ToBt(t.Rotation()), ToBt(t.TransformPoint(LocalCenter(*c.collider)))));
-  if (c.inWorld) world->updateSingleAabb(c.object.get());
+  if (c.inWorld && refreshBox) world->updateSingleAabb(c.object.get());
   c.syncedVersion = t.Version();
 }
 
@@ -324,8 +343,21 @@ void WorldImpl::PullBody(BodyRec& b) {
   b.body->setWorldTransform(x);
   b.body->setInterpolationWorldTransform(x);
   if (b.inWorld) world->updateSingleAabb(b.body.get());
+  b.boxStale = false;
   b.syncedVersion = t.Version();
   if (!SameScale(t.LossyScale(), b.syncedScale)) b.shapeDirty = true;
+}
+
+void WorldImpl::PlaceBody(BodyRec& b, const Vec3& position, const Quat& rotation) {
+  PullBody(b);
+  Transform& t = b.rigidbody->GetTransform();
+  t.SetPositionAndRotation(position, rotation);
+  if (t.Version() == b.syncedVersion) return;
+  const btTransform x(ToBt(t.Rotation()), ToBt(t.Position()));
+  b.body->setWorldTransform(x);
+  b.body->setInterpolationWorldTransform(x);
+  b.syncedVersion = t.Version();
+  b.boxStale = boxesStale = true;
 }
 
 void WorldImpl::PushBodyToObject(BodyRec& b) {
@@ -341,9 +373,17 @@ void WorldImpl::Teleport(BodyRec& b, const Vec3& position, const Quat& rotation)
   PullBody(b);
 }
 
-void WorldImpl::Sync() {
+bool WorldImpl::SyncNeeded(std::uint32_t triggerLayers) const {
+  // Layers need no sync for a query: it reads them from the objects.
+  return structureDirty || reAddAll || boxesStale || (staleTriggerLayers & triggerLayers) ||
+         syncedChanges != Transform::ChangeCount();
+}
+
+void WorldImpl::Sync(bool beforeStep, std::uint32_t triggerLayers) {
   if (reAddAll) ReAddAll();
   if (structureDirty) ResolveStructure();
+  // Wheel rays run before the step and see boxes.
+  const bool refreshStale = !beforeStep || !preStepActions.empty();
   for (auto& owned : bodies) {
     BodyRec& b = *owned;
     GameObject& o = b.rigidbody->GetGameObject();
@@ -353,6 +393,10 @@ void WorldImpl::Sync() {
       AddToWorld(b);
     }
     PullBody(b);
+    if (b.boxStale && refreshStale) {
+      if (b.inWorld) world->updateSingleAabb(b.body.get());
+      b.boxStale = false;
+    }
     const auto bodyVersion = static_cast<std::int64_t>(b.rigidbody->GetTransform().Version());
     for (std::size_t i = 0; i < b.children.size() && !b.shapeDirty; ++i)
       if (ColliderRec* c = b.children[i];
@@ -361,6 +405,7 @@ void WorldImpl::Sync() {
         b.shapeDirty = true;
     if (b.shapeDirty) RebuildBody(b);
   }
+  std::uint32_t stale = 0;
   for (auto& owned : colliders) {
     ColliderRec& c = *owned;
     if (!c.object) continue;
@@ -369,19 +414,34 @@ void WorldImpl::Sync() {
       c.layer = layer;
       RemoveFromWorld(c);
       AddToWorld(c);
+      c.boxStale = false;
     }
     Transform& t = c.collider->GetTransform();
-    if (t.Version() == c.syncedVersion) continue;
-    if (SameScale(t.LossyScale(), c.syncedScale))
-      PlaceStandalone(c);
-    else
-      RebuildStandalone(c);
+    if (t.Version() != c.syncedVersion) {
+      if (!SameScale(t.LossyScale(), c.syncedScale)) {
+        RebuildStandalone(c);
+        continue;
+      }
+      PlaceStandalone(c, !c.body);
+      c.boxStale = c.body != nullptr;
+    }
+    if (!c.boxStale) continue;
+    const std::uint32_t bit = 1u << (c.layer & 31);
+    if (triggerLayers & bit) {
+      if (c.inWorld) world->updateSingleAabb(c.object.get());
+      c.boxStale = false;
+    } else {
+      stale |= bit;
+    }
   }
+  staleTriggerLayers = stale;
+  if (refreshStale) boxesStale = false;
+  syncedChanges = Transform::ChangeCount();
 }
 
 void WorldImpl::Step(float dt) {
   inStep = true;
-  Sync();
+  Sync(true);
   for (auto& owned : bodies) {
     BodyRec& b = *owned;
     Rigidbody& rb = *b.rigidbody;
@@ -409,8 +469,16 @@ void WorldImpl::Step(float dt) {
   for (std::size_t i = 0; i < preStepActions.size(); ++i)
     preStepActions[i]->updateAction(world.get(), dt);
   world->stepSimulation(dt, 0, dt);
+  ++stepCount;
+  // The step refreshed every active object's box.
+  boxesStale = false;
+  if (staleTriggerLayers) {
+    for (auto& c : colliders) c->boxStale = false;
+    staleTriggerLayers = 0;
+  }
   for (auto& owned : bodies) {
     BodyRec& b = *owned;
+    b.boxStale = false;
     Rigidbody& rb = *b.rigidbody;
     btRigidBody& body = *b.body;
     if (!rb.IsKinematic() && rb.Constraints() != RigidbodyConstraints::None) {

@@ -133,8 +133,12 @@ void Rigidbody::Rotation(const Quat& value) {
 }
 
 void Rigidbody::MovePosition(const Vec3& position) {
-  if (!rec || !isKinematic) {
+  if (!rec) {
     Position(position);
+    return;
+  }
+  if (!isKinematic) {
+    rec->world->PlaceBody(*rec, position, Rotation());
     return;
   }
   rec->world->PullBody(*rec);
@@ -144,8 +148,12 @@ void Rigidbody::MovePosition(const Vec3& position) {
 }
 
 void Rigidbody::MoveRotation(const Quat& rotation) {
-  if (!rec || !isKinematic) {
+  if (!rec) {
     Rotation(rotation);
+    return;
+  }
+  if (!isKinematic) {
+    rec->world->PlaceBody(*rec, Position(), glm::normalize(rotation));
     return;
   }
   rec->world->PullBody(*rec);

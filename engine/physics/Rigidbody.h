@@ -84,7 +84,7 @@ class Rigidbody : public Component {
   Quat Rotation() const;
   void Rotation(const Quat& value);
   // Kinematic bodies travel there during the next step (pushing what is in the way); dynamic
-  // bodies are placed there at once.
+  // bodies are placed there at once with their object, keeping their velocity.
   void MovePosition(const Vec3& position);
   void MoveRotation(const Quat& rotation);
 

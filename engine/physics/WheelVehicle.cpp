@@ -176,8 +176,10 @@ struct WheelVehicle::Impl final : btActionInterface {
       vehicle->setCoordinateSystem(0, 1, 2);
       chassis = body;
       built = 0;
+      poses.clear();
     }
     while (built < owner.wheels.size()) AddBulletWheel(owner.wheels[built++].settings);
+    poses.resize(built);
     return true;
   }
 
@@ -192,12 +194,22 @@ struct WheelVehicle::Impl final : btActionInterface {
     info.m_rollInfluence = s.rollInfluence;
   }
 
-  // The built Bullet wheel for this index, with its transform brought up to date.
+  // The built Bullet wheel for this index, with its transform brought up to date. The wheel's
+  // pose changes only with a step or a move of the chassis, so it is worked out once for each.
   const btWheelInfo* Current(int wheel) {
     if (!vehicle || wheel < 0 || static_cast<std::size_t>(wheel) >= built) return nullptr;
     if (Rigidbody* rb = owner.Chassis()) (void)rb->Position();  // pulls a pose the game set
-    vehicle->updateWheelTransform(wheel, false);
+    PoseKey& key = poses[static_cast<std::size_t>(wheel)];
+    const btTransform& x = chassis->getWorldTransform();
+    if (!key.valid || key.step != world->stepCount || !(key.chassis == x)) {
+      vehicle->updateWheelTransform(wheel, false);
+      key = {true, world->stepCount, x};
+    }
     return &vehicle->getWheelInfo(wheel);
+  }
+
+  void ForgetPoses() {
+    for (PoseKey& key : poses) key.valid = false;
   }
 
   void Register() {
@@ -222,6 +234,13 @@ struct WheelVehicle::Impl final : btActionInterface {
   std::unique_ptr<btRaycastVehicle> vehicle;
   btRigidBody* chassis = nullptr;
   std::size_t built = 0;
+  // What each built wheel's pose was last worked out from.
+  struct PoseKey {
+    bool valid = false;
+    std::uint64_t step = 0;
+    btTransform chassis;
+  };
+  std::vector<PoseKey> poses;
 };
 
 WheelVehicle::WheelVehicle() : impl(std::make_unique<Impl>(*this)) {}
@@ -325,6 +344,7 @@ void WheelVehicle::Place(const Vec3& position, const Quat& rotation) {
     rb->AngularVelocity(Vec3(0));
   }
   if (!impl->vehicle) return;
+  impl->ForgetPoses();
   impl->vehicle->resetSuspension();
   for (int i = 0; i < impl->vehicle->getNumWheels(); ++i) {
     btWheelInfo& info = impl->vehicle->getWheelInfo(i);

@@ -46,13 +46,18 @@ struct ColliderRec {
   BodyRec* body = nullptr;
   bool solidChild = false;
   bool resolved = false;
-  // Standalone collision object (static colliders and triggers).
+  // Standalone collision object (static colliders and triggers). One that rides on a body is
+  // kinematic and always active, so the step refreshes its box with the bodies'; a static one
+  // sleeps and has its box refreshed only when it is moved.
   std::unique_ptr<btCollisionObject> object;
   std::unique_ptr<btBoxShape> shape;
   std::uint32_t syncedVersion = 0;
   Vec3 syncedScale{0};
   int layer = 0;
   bool inWorld = false;
+  // A trigger riding on a body was placed without refreshing its box: the next step does that,
+  // and a query that may hit it before then.
+  bool boxStale = false;
 };
 
 struct BodyRec {
@@ -71,6 +76,8 @@ struct BodyRec {
   std::uint32_t syncedVersion = 0;
   int layer = 0;
   Vec3 syncedScale{1};
+  // The body was placed without refreshing its box (see PlaceBody).
+  bool boxStale = false;
   // Kinematic MovePosition/MoveRotation target for the next step.
   bool hasTarget = false;
   btTransform target;
@@ -129,15 +136,26 @@ struct WorldImpl {
   void RemoveCollider(Collider& c);
   BodyRec& AddBody(Rigidbody& rb);
   void RemoveBody(Rigidbody& rb);
-  void MarkStructureDirty() { structureDirty = true; }
-  void Sync();
+  // A body moved in the hierarchy: every collider's body is looked up again. A collider added or
+  // changed on its own is flagged unresolved instead, and so are those of a moved subtree.
+  void MarkStructureDirty() { structureDirty = fullResolve = true; }
+  void MarkSubtreeUnresolved(const Transform& root);
+  // Brings the simulation up to date with the scene. Boxes of triggers riding on bodies are left
+  // to the next step, which refreshes every active object's box, except on the layers of
+  // triggerLayers (those a query may hit).
+  void Sync(bool beforeStep, std::uint32_t triggerLayers = 0);
+  // Whether anything a query sees may have changed since the last sync.
+  bool SyncNeeded(std::uint32_t triggerLayers) const;
   void ResolveStructure();
   void RebuildBody(BodyRec& b);
   void RebuildStandalone(ColliderRec& c);
-  void PlaceStandalone(ColliderRec& c);
+  void PlaceStandalone(ColliderRec& c, bool refreshBox);
   void ApplyBodySettings(BodyRec& b);
   // Teleports the body when the game moved its object since the last sync.
   void PullBody(BodyRec& b);
+  // Puts body and object at once, like a teleport, but leaves the body's box to the step or the
+  // next query (a dynamic body's MovePosition and MoveRotation, called every step).
+  void PlaceBody(BodyRec& b, const Vec3& position, const Quat& rotation);
   void PushBodyToObject(BodyRec& b);
   void AddToWorld(BodyRec& b);
   void RemoveFromWorld(BodyRec& b);
@@ -174,6 +192,15 @@ struct WorldImpl {
   std::vector<std::unique_ptr<BodyRec>> bodies;         // in creation order
   std::uint32_t nextSerial = 1;
   bool structureDirty = false;
+  bool fullResolve = false;
+  // Transform::ChangeCount() at the end of the last sync.
+  std::uint64_t syncedChanges = ~std::uint64_t{0};
+  // Steps taken so far; caches of step results compare it.
+  std::uint64_t stepCount = 0;
+  // Some body's box is stale (see BodyRec::boxStale).
+  bool boxesStale = false;
+  // Layers of the riding triggers whose boxes are stale (see ColliderRec::boxStale).
+  std::uint32_t staleTriggerLayers = 0;
   bool reAddAll = false;
   bool inStep = false;
 

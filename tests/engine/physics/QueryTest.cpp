@@ -50,6 +50,39 @@ TEST_F(QueryTest, RaycastSeesObjectsMovedSinceTheLastStep) {
   EXPECT_NEAR(hit.distance, 49.5f, 1e-3f);
 }
 
+TEST_F(QueryTest, RaycastSeesATriggerCarriedByAMovingBodyWhereTheStepLeftIt) {
+  // A traffic car with its look-ahead volume on a layer of its own, driving along x.
+  GameObject& car = Box("Car", Vec3(0, 0, 10));
+  car.Layer(9);
+  Rigidbody& body = Body(car);
+  GameObject& volume = Box("Volume", Vec3(0, 0, 14), Vec3(1, 1, 4), &car);
+  volume.Layer(12);
+  ColliderOf(volume).IsTrigger(true);
+  // 2 m a step, more than the volume's width: a box left where the step found it would miss.
+  body.Velocity(Vec3(100, 0, 0));
+  struct Case {
+    int mask;
+    bool hitTriggers;
+    const char* expected;  // null: nothing hit
+  } cases[] = {{1 << 12, true, "Volume"},
+               {(1 << 12) | (1 << 9), true, "Car"},
+               {1 << 12, false, nullptr},
+               {1 << 9, true, "Car"}};
+  for (int round = 0; round < 3; ++round) {
+    Steps(round + 1);
+    const float x = volume.GetTransform().Position().x;
+    ASSERT_GT(x, 1.5f);
+    for (const Case& c : cases) {
+      Physics::QueriesHitTriggers(c.hitTriggers);
+      RaycastHit hit;
+      const bool found = Physics::Raycast(Vec3(x, 0, 0), Vec3(0, 0, 1), 100, &hit, c.mask);
+      ASSERT_EQ(found, c.expected != nullptr) << round << " " << c.mask;
+      if (found) EXPECT_EQ(hit.collider->GetGameObject().Name(), c.expected) << round;
+    }
+  }
+  Physics::QueriesHitTriggers(true);
+}
+
 TEST_F(QueryTest, CompoundChildrenAreHitByTheirOwnLayer) {
   GameObject& car = GameObject::Create("Car");
   Body(car);

@@ -148,6 +148,27 @@ TEST_F(WheelVehicleTest, PlaceTeleportsWithMotionCleared) {
   EXPECT_TRUE(car.WheelOnGround(3));
 }
 
+TEST_F(WheelVehicleTest, WheelPosesFollowTheChassisAfterEachStepAndEachPlace) {
+  WheelVehicle& car = Car();
+  Seconds(1);
+  Drive(car, 6000);
+  const Vec3 connection = car.Wheel(2).connectionPoint;
+  for (int round = 0; round < 4; ++round) {
+    Seconds(0.5f);
+    // At speed a pose one step old would trail the chassis by decimetres.
+    const Vec3 expected = car.GetTransform().TransformPoint(connection);
+    const Vec3 wheel = car.WheelPosition(2);
+    EXPECT_NEAR(wheel.x, expected.x, 0.01f) << round;
+    EXPECT_NEAR(wheel.z, expected.z, 0.01f) << round;
+    EXPECT_EQ(car.WheelPosition(2), wheel);
+  }
+  ASSERT_GT(car.ForwardSpeed(), 5);
+  car.Place(Vec3(30, 3, -40), Euler(0, 90, 0));
+  // Placed with the suspension at rest: the wheel hangs its rest length below its mount.
+  const Vec3 hanging = car.GetTransform().TransformPoint(connection + Vec3(0, -0.3f, 0));
+  EXPECT_LT(glm::length(car.WheelPosition(2) - hanging), 1e-4f);
+}
+
 TEST_F(WheelVehicleTest, WheelsHangAtRestBeforeTheFirstStep) {
   WheelVehicle& car = Car(Vec3(5, 2, 0));
   EXPECT_LT(glm::length(car.WheelPosition(1) - Vec3(5.78f, 2.2f, 1.3f)), 1e-5f);
