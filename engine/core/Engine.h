@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ServiceRegistry.h"
+
 namespace engine {
 
 class Scene;
@@ -57,6 +59,9 @@ class Engine {
     return nullptr;
   }
 
+  // Engine-scoped objects that take no part in the frame (ServiceRegistry.h).
+  ServiceRegistry& Services() { return services; }
+
   void NotifySceneUnloading(Scene& scene);
 
   void RequestQuit() { quitRequested = true; }
@@ -69,6 +74,8 @@ class Engine {
   void ForEachSystem(void (System::*stage)());
   std::unique_ptr<State> state;
   std::vector<std::unique_ptr<System>> systems;
+  // A member, so it ends after the destructor's body: after the scenes and the systems.
+  ServiceRegistry services;
   bool quitRequested = false;
 };
 
