@@ -3,12 +3,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 #include "game/audio/MVL_Settings.h"
 
 namespace {
 
-engine::Ref<BrandManager>& Slot() {
-  static engine::Ref<BrandManager> instance;
+engine::SingletonSlot<BrandManager>& Slot() {
+  static engine::SingletonSlot<BrandManager> instance;
   return instance;
 }
 
@@ -25,7 +26,5 @@ GameBrand BrandManager::CurrentBrand() {
 }
 
 void BrandManager::Awake() {
-  if (Slot().Get()) return;
-  Slot() = this;
-  engine::DontDestroyOnLoad(GetGameObject());
+  Slot().ClaimSurvivor(*this, engine::LaterCopy::LeaveAlone);
 }

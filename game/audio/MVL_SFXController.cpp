@@ -5,14 +5,15 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 
 namespace {
 
-engine::Ref<MVL_SFXController>& Slot() {
-  static engine::Ref<MVL_SFXController> instance;
+engine::SingletonSlot<MVL_SFXController>& Slot() {
+  static engine::SingletonSlot<MVL_SFXController> instance;
   return instance;
 }
 
@@ -23,13 +24,8 @@ MVL_SFXController* MVL_SFXController::Instance() {
 }
 
 void MVL_SFXController::Awake() {
-  if (MVL_SFXController* live = Slot().Get(); live && live != this) {
-    engine::DestroyImmediate(GetGameObject());
-    return;
-  }
-  Slot() = this;
+  if (!Slot().ClaimSurvivor(*this, engine::LaterCopy::DestroyAtOnce)) return;
   GameManager::SetSFXControllerProbe([] { return MVL_SFXController::Instance() != nullptr; });
-  engine::DontDestroyOnLoad(GetGameObject());
 }
 
 void MVL_SFXController::Start() {

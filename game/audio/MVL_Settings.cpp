@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Singleton.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ResourcesJson.h"
 
@@ -13,10 +14,7 @@ namespace {
 
 using Moravel::DevelopmentKit::Brands;
 
-std::unique_ptr<MVL_Settings>& Loaded() {
-  static std::unique_ptr<MVL_Settings> instance;
-  return instance;
-}
+using Loaded = engine::ProcessSingleton<MVL_Settings>;
 
 std::string& RateUs() {
   static std::string url;
@@ -85,14 +83,11 @@ void from_json(const nlohmann::json& json, MVL_Settings& s) {
 }
 
 MVL_Settings* MVL_Settings::Instance() {
-  auto& loaded = Loaded();
-  if (!loaded)
-    loaded = std::make_unique<MVL_Settings>(engine::LoadResource<MVL_Settings>(ResourceName));
-  return loaded.get();
+  return &Loaded::Get([] { return engine::LoadResource<MVL_Settings>(ResourceName); });
 }
 
 void MVL_Settings::ResetForTests() {
-  Loaded().reset();
+  Loaded::Reset();
   RateUs().clear();
 }
 

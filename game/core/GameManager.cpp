@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "game/core/MVDataBase.h"
 #include "game/core/SaveData.h"
 
@@ -15,9 +16,7 @@ std::function<bool()>& SFXControllerProbe() {
 }  // namespace
 
 GameManager* GameManager::Instance() {
-  // Never destroyed: handlers and scene objects may still touch it during process exit.
-  static GameManager* const instance = new GameManager();
-  return instance;
+  return &engine::ProcessSingleton<GameManager>::Get();
 }
 
 void GameManager::ResetForTests() {

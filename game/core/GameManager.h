@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/core/Singleton.h"
 #include "game/core/DevelopmentKitEnums.h"
 #include "game/core/Mode.h"
 
@@ -58,6 +59,7 @@ class GameManager {
   int LevelReward = 0;    // coin reward of the current level
 
  private:
+  friend class engine::ProcessSingleton<GameManager>;
   GameManager() = default;
   int currentPlayer = 0;
 };

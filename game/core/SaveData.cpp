@@ -2,11 +2,10 @@
 
 #include <utility>
 
+#include "engine/core/Singleton.h"
+
 namespace {
-std::unique_ptr<SaveData>& Slot() {
-  static std::unique_ptr<SaveData> slot;
-  return slot;
-}
+using Slot = engine::ProcessSingleton<SaveData>;
 }  // namespace
 
 SaveData::SaveData(int FirstTime, float GameVolume, float GamePlayMusic, float MainMenuMusic,
@@ -45,19 +44,15 @@ SaveData::SaveData(int FirstTime, float GameVolume, float GamePlayMusic, float M
       crossPromo(std::move(crossPromo)) {}
 
 SaveData* SaveData::Instance() {
-  return Slot().get();
+  return Slot::Find();
 }
 
 void SaveData::Instance(SaveData record) {
-  auto& slot = Slot();
-  if (slot)
-    *slot = std::move(record);
-  else
-    slot = std::make_unique<SaveData>(std::move(record));
+  Slot::Assign(std::move(record));
 }
 
 void SaveData::ResetForTests() {
-  Slot().reset();
+  Slot::Reset();
 }
 
 SaveData SaveData::SaveObjectCreator() const {

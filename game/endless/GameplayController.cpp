@@ -8,7 +8,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
+#include "engine/core/Units.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Report.h"
 #include "engine/ui/Image.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-engine::Ref<GameplayController> instance;
+engine::SingletonSlot<GameplayController> instance;
 
 // Rounded to one decimal (ties to even) in the shortest plain form: 12.3, 12, -0.5, 100000;
 // never "-0" and never an exponent.
@@ -57,10 +59,10 @@ bool GameplayController::RunIsOver() {
 }
 
 void GameplayController::Awake() {
-  if (!instance) instance = this;
+  const bool own = instance.ClaimFirst(*this);
   engine::Time::TimeScale(1);
   // Only the scene's own run controller reports, and it removes the section when it goes.
-  if (instance == this)
+  if (own)
     engine::Report::AddSection("endless", [ref = engine::Ref<GameplayController>(this)]() {
       return ref ? ref->ReportSection() : nlohmann::ordered_json();
     });
@@ -82,7 +84,7 @@ void GameplayController::OnDestroy() {
   if (initializedSubscribed)
     GameManager::Instance()->OnGameInitialized.Unsubscribe(initializedToken);
   initializedSubscribed = false;
-  if (instance == this) engine::Report::RemoveSection("endless");
+  if (instance.Holds(*this)) engine::Report::RemoveSection("endless");
 }
 
 void GameplayController::Start() {
@@ -177,7 +179,7 @@ void GameplayController::RefreshDisplay() {
 }
 
 float GameplayController::PlayerSpeedKmh() const {
-  return playerRb ? playerRb->Velocity().z * 3.6f : 0.0f;
+  return playerRb ? engine::KmhFromMps(playerRb->Velocity().z) : 0.0f;
 }
 
 void GameplayController::AddBoosterLifeTime(float timeInSeconds) {

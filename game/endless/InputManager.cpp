@@ -1,10 +1,11 @@
 #include "game/endless/InputManager.h"
 
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 namespace {
-engine::Ref<InputManager> instance;
+engine::SingletonSlot<InputManager> instance;
 }
 
 InputManager* InputManager::Instance() {
@@ -12,7 +13,7 @@ InputManager* InputManager::Instance() {
 }
 
 void InputManager::Awake() {
-  if (!instance) instance = this;
+  instance.ClaimFirst(*this);
 }
 
 InputManager::ControlState InputManager::Read(bool leftControl) const {

@@ -5,9 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Singleton.h"
 
 namespace {
-engine::Ref<LaneManager> instance;
+engine::SingletonSlot<LaneManager> instance;
 }
 
 LaneManager* LaneManager::Instance() {
@@ -15,7 +16,7 @@ LaneManager* LaneManager::Instance() {
 }
 
 void LaneManager::Awake() {
-  if (!instance) instance = this;
+  instance.ClaimFirst(*this);
   ClampCurrentLane();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "game/audio/MVL_SFXController.h"
@@ -12,7 +13,7 @@ using Moravel::DevelopmentKit::SoundType;
 
 namespace {
 
-engine::Ref<CarHealth> instance;
+engine::SingletonSlot<CarHealth> instance;
 
 void Play(const engine::Ref<engine::AudioSource>& source) {
   if (engine::AudioSource* s = source.Get()) s->Play();
@@ -25,11 +26,11 @@ CarHealth* CarHealth::Instance() {
 }
 
 void CarHealth::Awake() {
-  if (!instance) instance = this;
+  instance.ClaimFirst(*this);
 }
 
 void CarHealth::OnDestroy() {
-  if (instance == this) instance.Reset();
+  instance.Release(*this);
 }
 
 void CarHealth::MyHealth(int value) {

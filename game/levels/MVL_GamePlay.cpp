@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Report.h"
@@ -33,7 +34,7 @@ using Moravel::DevelopmentKit::SoundType;
 
 namespace {
 
-engine::Ref<MVL_GamePlay> instance;
+engine::SingletonSlot<MVL_GamePlay> instance;
 
 // The record is created when the controller is enabled; a scene built without that order
 // still gets it here.
@@ -78,10 +79,10 @@ MVL_GamePlay* MVL_GamePlay::Instance() {
 }
 
 void MVL_GamePlay::Awake() {
-  if (!instance) instance = this;
+  const bool own = instance.ClaimFirst(*this);
   if (MVL_SFXController* sound = MVL_SFXController::Instance()) sound->StopMusicLoop();
   // Only the scene's own controller reports, and it removes the section when it goes.
-  if (instance == this) {
+  if (own) {
     engine::Report::AddSection("level", [ref = engine::Ref<MVL_GamePlay>(this)]() {
       return ref ? ref->ReportSection() : nlohmann::ordered_json();
     });

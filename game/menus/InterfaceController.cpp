@@ -1,11 +1,12 @@
 #include "game/menus/InterfaceController.h"
 
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "game/audio/MVL_Settings.h"
 #include "game/core/GameManager.h"
 
 namespace {
-engine::Ref<InterfaceController> live;
+engine::SingletonSlot<InterfaceController> live;
 
 void SetActive(const engine::Ref<engine::GameObject>& panel, bool active) {
   if (engine::GameObject* object = panel.Get()) object->SetActive(active);
@@ -17,8 +18,7 @@ InterfaceController* InterfaceController::Instance() {
 }
 
 void InterfaceController::Awake() {
-  if (live) return;
-  live = this;
+  if (!live.ClaimFirst(*this)) return;
   if (!DontOverrideActivation) {
     SetActive(MainMenu, true);
     SetActive(PlayerSelection, false);
@@ -29,7 +29,7 @@ void InterfaceController::Awake() {
 }
 
 void InterfaceController::OnDestroy() {
-  if (live == this) live.Reset();
+  live.Release(*this);
 }
 
 void InterfaceController::toggle(engine::GameObject* objToHide, engine::GameObject* objToShow) {

@@ -2,13 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "game/menus/MVL_InAppController.h"
 #include "game/monetization/AdManager.h"
 
 namespace {
 
-engine::Ref<MVL_AdManager>& Slot() {
-  static engine::Ref<MVL_AdManager> instance;
+engine::SingletonSlot<MVL_AdManager>& Slot() {
+  static engine::SingletonSlot<MVL_AdManager> instance;
   return instance;
 }
 
@@ -19,9 +20,7 @@ MVL_AdManager* MVL_AdManager::Instance() {
 }
 
 void MVL_AdManager::Awake() {
-  if (Slot().Get()) return;
-  Slot() = this;
-  engine::DontDestroyOnLoad(GetGameObject());
+  Slot().ClaimSurvivor(*this, engine::LaterCopy::LeaveAlone);
 }
 
 void MVL_AdManager::RequestVideoAdForUnlockingItem() {

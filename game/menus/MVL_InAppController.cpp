@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -20,8 +21,8 @@ namespace {
 
 using Moravel::DevelopmentKit::Scenes;
 
-engine::Ref<MVL_InAppController>& Slot() {
-  static engine::Ref<MVL_InAppController> instance;
+engine::SingletonSlot<MVL_InAppController>& Slot() {
+  static engine::SingletonSlot<MVL_InAppController> instance;
   return instance;
 }
 
@@ -77,12 +78,7 @@ MVL_InAppController* MVL_InAppController::Instance() {
 }
 
 void MVL_InAppController::Awake() {
-  if (MVL_InAppController* live = Slot().Get(); live && live != this) {
-    engine::DestroyImmediate(GetGameObject());
-    return;
-  }
-  Slot() = this;
-  engine::DontDestroyOnLoad(GetGameObject());
+  if (!Slot().ClaimSurvivor(*this, engine::LaterCopy::DestroyAtOnce)) return;
   auto& hooks = Moravel::Monetization::AdManagerHooks::Get();
   hooks.showAlert = [](const std::string& text) {
     if (MVL_InAppController* c = Instance()) c->ShowAlertMessage(text);
@@ -96,12 +92,12 @@ void MVL_InAppController::Awake() {
 }
 
 void MVL_InAppController::OnDestroy() {
-  if (Slot().Get() != this) return;
+  if (!Slot().Holds(*this)) return;
   auto& hooks = Moravel::Monetization::AdManagerHooks::Get();
   hooks.showAlert = nullptr;
   hooks.onVideoAdSuccessfullyCompleted = nullptr;
   hooks.onVideoAdNotRewarded = nullptr;
-  Slot().Reset();
+  Slot().Release(*this);
 }
 
 void MVL_InAppController::PurchaseOrUnlockItem(int itemIndex, Scenes sceneType,

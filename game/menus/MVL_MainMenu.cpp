@@ -1,6 +1,7 @@
 #include "game/menus/MVL_MainMenu.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Singleton.h"
 #include "engine/platform/Application.h"
 #include "game/audio/BrandManager.h"
 #include "game/audio/MVL_SFXController.h"
@@ -18,7 +19,7 @@
 #include "game/monetization/AnalyticsEvents.h"
 
 namespace {
-engine::Ref<MVL_MainMenu> live;
+engine::SingletonSlot<MVL_MainMenu> live;
 
 void ListenerToGameVolume() {
   if (const SaveData* record = SaveData::Instance())
@@ -35,7 +36,7 @@ MVL_MainMenu* MVL_MainMenu::Instance() {
 }
 
 void MVL_MainMenu::Awake() {
-  live = this;
+  live.Take(*this);
   Moravel::Monetization::AdManagerHooks::Get().addFreeCoins = [] {
     MVL_MainMenu* menu = live.Get();
     if (!menu) return false;
@@ -47,8 +48,8 @@ void MVL_MainMenu::Awake() {
 void MVL_MainMenu::OnDestroy() {
   if (subscribed) GameManager::Instance()->OnGameInitialized.Unsubscribe(initializedToken);
   subscribed = false;
-  if (live == this) {
-    live.Reset();
+  if (live.Holds(*this)) {
+    live.Release(*this);
     Moravel::Monetization::AdManagerHooks::Get().addFreeCoins = nullptr;
   }
 }

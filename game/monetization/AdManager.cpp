@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Singleton.h"
 #include "game/core/SaveData.h"
 #include "game/monetization/AdManagerHooks.h"
 #include "game/monetization/AdMobController.h"
@@ -11,7 +12,7 @@
 
 namespace Moravel::Monetization {
 namespace {
-engine::Ref<AdManager> instance;
+engine::SingletonSlot<AdManager> instance;
 }
 
 AdManagerHooks& AdManagerHooks::Get() {
@@ -29,10 +30,7 @@ AdManager* AdManager::Instance() {
 
 void AdManager::Awake() {
   engine::Debug::Log("AWake");
-  if (!instance) {
-    instance = this;
-    engine::DontDestroyOnLoad(GetGameObject());
-  }
+  instance.ClaimSurvivor(*this, engine::LaterCopy::LeaveAlone);
   helioAds = HelioAdController::Instance();
   adMobAds = AdMobController::Instance();
 }

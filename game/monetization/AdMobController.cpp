@@ -3,10 +3,10 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ResourcesJson.h"
 #include "game/monetization/AdManager.h"
-#include "game/monetization/internal/EngineLocal.h"
 
 namespace Moravel::Monetization {
 
@@ -37,11 +37,10 @@ void from_json(const nlohmann::json& j, AdMobController& s) {
 }
 
 AdMobController* AdMobController::Instance() {
-  auto& instance = LocalInstance<AdMobController>();
-  if (!instance)
-    instance = std::make_shared<AdMobController>(
-        engine::LoadResource<AdMobController>(MobileAdsSettingsFile));
-  return instance.get();
+  engine::ServiceRegistry& services = engine::Engine::Get().Services();
+  if (AdMobController* loaded = services.Find<AdMobController>()) return loaded;
+  return &services.Emplace<AdMobController>(
+      engine::LoadResource<AdMobController>(MobileAdsSettingsFile));
 }
 
 void AdMobController::InitializeController() {

@@ -1,10 +1,11 @@
 #include "game/monetization/internal/AdsRemoteConfigManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 #include "engine/platform/Prefs.h"
 
 namespace {
-engine::Ref<AdsRemoteConfigManager> instance;
+engine::SingletonSlot<AdsRemoteConfigManager> instance;
 }
 
 AdsRemoteConfigManager* AdsRemoteConfigManager::Instance() {
@@ -84,13 +85,7 @@ void AdsRemoteConfigManager::ApplyConfig(const packages::remoteconfig::ConfigRes
 }
 
 void AdsRemoteConfigManager::Awake() {
-  if (instance && instance.Get() != this) {
-    duplicate = true;
-    engine::Destroy(GetGameObject());
-    return;
-  }
-  instance = this;
-  engine::DontDestroyOnLoad(GetGameObject());
+  if (!instance.ClaimSurvivor(*this, engine::LaterCopy::DestroyAtFrameEnd)) duplicate = true;
 }
 
 void AdsRemoteConfigManager::Start() {

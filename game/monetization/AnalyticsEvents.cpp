@@ -1,8 +1,8 @@
 #include "game/monetization/AnalyticsEvents.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/monetization/internal/EngineLocal.h"
 #include "packages/analytics/Analytics.h"
 
 namespace {
@@ -10,9 +10,7 @@ struct ReadyFlag {
   bool value = false;
 };
 bool& Ready() {
-  auto& flag = Moravel::Monetization::LocalInstance<ReadyFlag>();
-  if (!flag) flag = std::make_shared<ReadyFlag>();
-  return flag->value;
+  return engine::Engine::Get().Services().Get<ReadyFlag>().value;
 }
 }  // namespace
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ResourcesJson.h"
 #include "game/monetization/AdManager.h"
-#include "game/monetization/internal/EngineLocal.h"
 
 namespace Moravel::Monetization {
 
@@ -22,13 +22,11 @@ void from_json(const nlohmann::json& j, HelioAdController& s) {
 }
 
 HelioAdController* HelioAdController::Instance() {
-  auto& instance = LocalInstance<HelioAdController>();
-  if (!instance) {
-    engine::Debug::Log("Try");
-    instance = std::make_shared<HelioAdController>(
-        engine::LoadResource<HelioAdController>(MobileAdsSettingsFile));
-  }
-  return instance.get();
+  engine::ServiceRegistry& services = engine::Engine::Get().Services();
+  if (HelioAdController* loaded = services.Find<HelioAdController>()) return loaded;
+  engine::Debug::Log("Try");
+  return &services.Emplace<HelioAdController>(
+      engine::LoadResource<HelioAdController>(MobileAdsSettingsFile));
 }
 
 std::string HelioAdController::PlacementOf(AdType adType) const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Singleton.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Report.h"
 #include "engine/render/Camera.h"
@@ -14,18 +15,18 @@
 
 namespace {
 constexpr const char* kReportSection = "traffic";
-}
-
-engine::Ref<Vorn_TrafficPooling> Vorn_TrafficPooling::instance;
+engine::SingletonSlot<Vorn_TrafficPooling> instance;
+}  // namespace
 
 Vorn_TrafficPooling* Vorn_TrafficPooling::Instance() {
-  if (!instance) instance = engine::FindObjectOfType<Vorn_TrafficPooling>();
+  if (!instance.Get())
+    if (Vorn_TrafficPooling* found = engine::FindObjectOfType<Vorn_TrafficPooling>())
+      instance.ClaimFirst(*found);
   return instance.Get();
 }
 
 void Vorn_TrafficPooling::Awake() {
-  if (!instance) instance = this;
-  if (instance.Get() != this || reportRegistered) return;
+  if (!instance.ClaimFirst(*this) || reportRegistered) return;
   reportRegistered = true;
   engine::Ref<Vorn_TrafficPooling> self(this);
   engine::Report::AddSection(kReportSection, [self]() -> nlohmann::ordered_json {

@@ -67,7 +67,6 @@ class Vorn_TrafficPooling : public engine::Behaviour {
  private:
   engine::Routine SpawnAfterDelay();
 
-  static engine::Ref<Vorn_TrafficPooling> instance;
   std::vector<engine::Ref<Vorn_TrafficCar>> _trafficCars;
   bool reportRegistered = false;
 };

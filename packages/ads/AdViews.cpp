@@ -18,7 +18,7 @@
 namespace packages::ads {
 namespace {
 
-struct Views : engine::System {
+struct Views {
   engine::Ref<engine::GameObject> card;
   engine::Ref<engine::Text> countdown;
   engine::Ref<engine::Button> close;
@@ -133,7 +133,7 @@ void SyncBanners(Views& v) {
 }  // namespace
 
 void SyncAdViews() {
-  auto& v = engine::Engine::Get().GetSystem<Views>();
+  auto& v = engine::Engine::Get().Services().Get<Views>();
   const Overlay* overlay = Overlay::Current();
   if (v.card && (!overlay || overlay != v.shownFor)) {
     engine::Destroy(*v.card.Get());

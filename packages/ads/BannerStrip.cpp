@@ -4,13 +4,13 @@
 
 namespace packages::ads {
 namespace {
-struct BannerRegistry : engine::System {
+struct BannerRegistry {
   std::vector<std::weak_ptr<const BannerStrip>> strips;
 };
 }  // namespace
 
 void RegisterBannerStrip(std::weak_ptr<const BannerStrip> strip) {
-  auto& registry = engine::Engine::Get().GetSystem<BannerRegistry>();
+  auto& registry = engine::Engine::Get().Services().Get<BannerRegistry>();
   std::erase_if(registry.strips, [](const auto& w) { return w.expired(); });
   registry.strips.push_back(std::move(strip));
 }
@@ -18,7 +18,7 @@ void RegisterBannerStrip(std::weak_ptr<const BannerStrip> strip) {
 namespace {
 const BannerRegistry* Registry() {
   auto* engine = engine::Engine::Current();
-  return engine ? engine->FindSystem<BannerRegistry>() : nullptr;
+  return engine ? engine->Services().Find<BannerRegistry>() : nullptr;
 }
 }  // namespace
 

@@ -20,7 +20,7 @@ struct Placement {
   unsigned generation = 0;
 };
 
-struct HelioState : engine::System {
+struct HelioState {
   std::vector<std::weak_ptr<IHelioAdsListener>> listeners;
   std::map<std::string, Placement> placements;
   BannerPosition bannerPosition = BannerPosition::BottomCenter;
@@ -31,7 +31,7 @@ struct HelioState : engine::System {
 using Runtime = NetworkRuntime<HelioAds>;
 
 HelioState& State() {
-  return engine::Engine::Get().GetSystem<HelioState>();
+  return engine::Engine::Get().Services().Get<HelioState>();
 }
 
 // Raises fn on every listener in a later frame (after the given real seconds).

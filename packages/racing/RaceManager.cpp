@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Report.h"
 #include "packages/racing/internal/RaceStateHash.h"
@@ -18,7 +19,7 @@ namespace packages::racing {
 using vehicle::CarController;
 
 namespace {
-engine::Ref<RaceManager> instance;
+engine::SingletonSlot<RaceManager> instance;
 constexpr const char* kSection = "race";
 
 const char* StateName(RaceState s) {
@@ -84,8 +85,7 @@ float RaceManager::RaceTime() const {
 }
 
 void RaceManager::Awake() {
-  if (instance) return;
-  instance = this;
+  if (!instance.ClaimFirst(*this)) return;
   reporting = true;
   engine::Report::AddSection(kSection, [this]() -> nlohmann::ordered_json {
     nlohmann::ordered_json j;
@@ -114,7 +114,7 @@ void RaceManager::Awake() {
 void RaceManager::OnDestroy() {
   if (reporting) engine::Report::RemoveSection(kSection);
   reporting = false;
-  if (instance == this) instance.Reset();
+  instance.Release(*this);
 }
 
 void RaceManager::Start() {

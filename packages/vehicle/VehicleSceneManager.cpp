@@ -1,10 +1,11 @@
 #include "packages/vehicle/VehicleSceneManager.h"
 
+#include "engine/core/Singleton.h"
 #include "packages/vehicle/CarController.h"
 
 namespace packages::vehicle {
 namespace {
-engine::Ref<VehicleSceneManager> instance;
+engine::SingletonSlot<VehicleSceneManager> instance;
 }
 
 VehicleSceneManager* VehicleSceneManager::Instance() {
@@ -17,11 +18,11 @@ CarController* VehicleSceneManager::ActivePlayer() {
 }
 
 void VehicleSceneManager::Awake() {
-  if (!instance) instance = this;
+  instance.ClaimFirst(*this);
 }
 
 void VehicleSceneManager::OnDestroy() {
-  if (instance == this) instance.Reset();
+  instance.Release(*this);
 }
 
 }  // namespace packages::vehicle

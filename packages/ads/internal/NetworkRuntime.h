@@ -10,10 +10,10 @@
 namespace packages::ads {
 
 template <class Tag>
-class NetworkRuntime : public engine::System {
+class NetworkRuntime {
  public:
   NetworkRuntime() : settings(NetworkSettings::Load(Tag::SettingsAsset)), random(settings.seed) {}
-  static NetworkRuntime& Get() { return engine::Engine::Get().GetSystem<NetworkRuntime>(); }
+  static NetworkRuntime& Get() { return engine::Engine::Get().Services().Get<NetworkRuntime>(); }
 
   bool Fill() {
     if (settings.initializationFails) return false;
