@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Units.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "game/traffic/Vorn_TrafficCar.h"
@@ -26,7 +27,7 @@ namespace {
 using namespace engine;
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kCameraSpeed = 200 / 3.6f;
+constexpr float kCameraSpeed = MpsFromKmh(200);
 
 void BuildRoadAndTraffic() {
   scenes::endless::RoadLayout layout;

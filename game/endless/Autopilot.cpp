@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Time.h"
+#include "engine/core/Units.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/endless/GameplayController.h"
@@ -52,7 +53,7 @@ void AutopilotDriver::Update() {
 
   const int lane = lanes->CurrentLaneIndex();
   const int count = std::min(lanes->LaneCount(), kMaxLanes);
-  const float speed = std::max(run->PlayerSpeedKmh() / 3.6f, 10.0f);
+  const float speed = std::max(engine::MpsFromKmh(run->PlayerSpeedKmh()), 10.0f);
   const float wanted = speed * reactionTime + 10;
   float free[kMaxLanes];
   free[lane] = FreeDistance(lane);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/core/Units.h"
 #include "engine/physics/Collider.h"
 #include "game/endless/GameplayController.h"
 #include "game/endless/PlayerControl.h"
@@ -46,7 +47,8 @@ engine::Routine Pickup::MoveTowardsPlayer() {
          engine::Distance(GetTransform().Position(), player->GetTransform().Position()) > 0.1f) {
     const engine::Vec3 target = player->GetTransform().Position();
     if (GetTransform().Position().z < target.z) speedFactor *= 10;
-    const float t = engine::Time::DeltaTime() * player->currentSpeed * 3.6f * speedFactor;
+    const float t =
+        engine::Time::DeltaTime() * player->currentSpeed * engine::kKmhPerMps * speedFactor;
     GetTransform().Position(engine::Lerp(GetTransform().Position(), target, t));
     co_await engine::NextFrame();
   }

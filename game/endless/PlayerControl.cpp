@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Units.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr float kToMetersPerSecond = 1.0f / 3.6f;
+constexpr float kToMetersPerSecond = 1.0f / engine::kKmhPerMps;
 
 // Yaw in (-180, 180], so doubling and easing never wrap through 360.
 float SignedYaw(const engine::Quat& rotation) {

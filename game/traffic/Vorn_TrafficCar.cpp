@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Units.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
@@ -195,7 +196,7 @@ void Vorn_TrafficCar::LaneChangeFixedUpdate(float dt) {
     lateral = -sideAcc2 * dt;
   lateral -= grip * velocity.x * dt;
   float forward = 0;
-  if (std::abs(velocity.z) <= maximumSpeed * (1 / 3.6f))
+  if (std::abs(velocity.z) <= maximumSpeed * (1 / engine::kKmhPerMps))
     forward = desiredSpeed * dt * forwardDirectionOnLane;
   rb->AddForce(engine::Vec3(lateral, 0, forward), engine::ForceMode::VelocityChange);
   rb->MoveRotation(

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/Units.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -17,7 +18,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+using engine::kPi;
 constexpr float kRoadThickness = 1;
 
 void Slab(GameObject& parent, const char* name, const Vec3& centre, float yawRadians,

@@ -4,13 +4,14 @@
 // curves from key points.
 #include <vector>
 
+#include "engine/core/Units.h"
 #include "game/levels/internal/ResponseCurve.h"
 
 class VehicleUtils {
  public:
   static constexpr float ToKiloNewtons = 0.001f;
   static constexpr float ToRPM = 9.549296f;  // 60 / 2π
-  static constexpr float ToKmh = 3.6f;
+  static constexpr float ToKmh = engine::kKmhPerMps;
   static constexpr float ToMph = 2.2369354f;
   static const float ToMetersPerSecs;  // 1 / ToKmh
 

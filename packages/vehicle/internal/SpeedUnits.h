@@ -1,14 +1,15 @@
 #pragma once
-// The one place where speeds change between metres per second and km/h.
+// The vehicle package's speeds change between metres per second and km/h through the engine's
+// units.
+#include "engine/core/Units.h"
+
 namespace packages::vehicle {
 
-inline constexpr float kKmhPerMetrePerSecond = 3.6f;
-
 constexpr float ToKmh(float metresPerSecond) {
-  return metresPerSecond * kKmhPerMetrePerSecond;
+  return engine::KmhFromMps(metresPerSecond);
 }
 constexpr float ToMetresPerSecond(float kmh) {
-  return kmh / kKmhPerMetrePerSecond;
+  return engine::MpsFromKmh(kmh);
 }
 
 }  // namespace packages::vehicle
