@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/core/Units.h"
 #include "engine/gl/internal/FrameDigest.h"
 #include "engine/gl/internal/GlFont.h"
 #include "engine/gl/internal/GlProgram.h"
@@ -217,7 +218,6 @@ void UiPainter::Impl::PaintRadial(const Rect& r, const Image& image, const Color
   const float f = image.FillAmount();
   const Vec2 centre = r.Center();
   // Origin 0 bottom, 1 right, 2 top, 3 left; angles measured on screen, y down.
-  constexpr float kPi = 3.14159265f;
   const float startAngles[4] = {kPi / 2, 0, -kPi / 2, kPi};
   const float start = startAngles[std::clamp(image.FillOrigin(), 0, 3)];
   // With y pointing down, a growing angle sweeps clockwise on screen.
