@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -55,15 +56,25 @@ struct SceneRun {
   void (*beforeFrame)() = nullptr;
 };
 
+// One window for the whole program: opening a display connection per repetition makes a run
+// on a busy virtual X server fail now and then.
+engine::Window* SharedWindow(std::string* error) {
+  static std::unique_ptr<engine::Window> window = [error] {
+    engine::WindowOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.vsync = false;
+    options.resizable = false;
+    return engine::Window::Open(options, error);
+  }();
+  return window.get();
+}
+
 void RunScene(benchmark::State& state, const SceneRun& run) {
-  engine::WindowOptions options;
-  options.width = 1280;
-  options.height = 720;
-  options.vsync = false;
-  options.resizable = false;
-  std::string error;
-  auto window = engine::Window::Open(options, &error);
+  std::string error = "it could not be opened before";
+  engine::Window* window = SharedWindow(&error);
   if (!window) {
+    std::fprintf(stderr, "render_bench: no window: %s\n", error.c_str());
     state.SkipWithError(("no window: " + error).c_str());
     return;
   }
@@ -137,7 +148,7 @@ void BM_MenuIdleFrame(benchmark::State& state) {
   RunScene(state, {.scene = "MainMenu", .warmUpFrames = 120});
 }
 
-// A fixed iteration count: every repetition opens its own window and runs the same frames.
+// A fixed iteration count: every repetition loads its scene afresh and runs the same frames.
 #define LANESHIFT_RENDER_BENCHMARK(name) \
   BENCHMARK(name)                        \
       ->Unit(benchmark::kMillisecond)    \
