@@ -1,9 +1,10 @@
-// The endless run headless: the cost of one frame with the full traffic, and how fast an
-// autopilot run goes in simulated seconds per wall second.
+// The endless run headless: the cost of one frame with the full traffic (and the heap
+// allocations it makes), and how fast an autopilot run goes in simulated seconds per wall second.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+#include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -39,6 +40,7 @@ struct EndlessRun {
 
 void BM_EndlessFrame(benchmark::State& state) {
   EndlessRun run;
+  const std::uint64_t allocations = AllocationCount();
   for (auto _ : state) {
     // Keep the run going, so the frame measured is one of a run in play.
     if (GameplayController* controller = GameplayController::Instance()) {
@@ -47,6 +49,9 @@ void BM_EndlessFrame(benchmark::State& state) {
     }
     run.engine.Frame(kDelta);
   }
+  if (AllocationsCounted())
+    state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - allocations) /
+                                         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EndlessFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,8 @@
 // A level race headless: the cost of one frame of a race in progress with five computer-driven
-// opponents and the player's car on autopilot.
+// opponents and the player's car on autopilot, and the heap allocations it makes.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -45,8 +46,12 @@ struct LevelRaceRun {
 void BM_LevelRaceFrame(benchmark::State& state) {
   LevelRaceRun run;
   const LevelRace* race = engine::FindObjectOfType<LevelRace>();
+  const std::uint64_t allocations = AllocationCount();
   for (auto _ : state) run.engine.Frame(kDelta);
   state.counters["racers"] = race ? static_cast<double>(race->RacerCount()) : 0;
+  if (AllocationsCounted())
+    state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - allocations) /
+                                         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LevelRaceFrame)
     ->Unit(benchmark::kMicrosecond)

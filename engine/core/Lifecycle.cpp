@@ -24,9 +24,14 @@ void Lifecycle::Unregister(Behaviour& b) {
 
 std::vector<Ref<Component>> Lifecycle::ComponentHandles(const GameObject& o) {
   std::vector<Ref<Component>> handles;
-  handles.reserve(o.components.size());
-  for (const auto& c : o.components) handles.emplace_back(c.get());
+  ComponentHandles(o, handles);
   return handles;
+}
+
+void Lifecycle::ComponentHandles(const GameObject& o, std::vector<Ref<Component>>& out) {
+  out.clear();
+  out.reserve(o.components.size());
+  for (const auto& c : o.components) out.emplace_back(c.get());
 }
 
 void Lifecycle::WakeComponent(Component& c) {
@@ -43,7 +48,9 @@ void Lifecycle::WakeComponent(Component& c) {
 void Lifecycle::Wake(GameObject& o) {
   // Components added during a callback are handled by their own AddComponent.
   const Ref<GameObject> object(&o);
-  for (const Ref<Component>& handle : ComponentHandles(o)) {
+  ScratchHandles<Component> handles(S().spareComponentLists);
+  ComponentHandles(o, handles.list);
+  for (const Ref<Component>& handle : handles.list) {
     if (!object || o.destroyed || !o.activeInHierarchy) return;
     if (Component* c = handle.Get()) WakeComponent(*c);
   }
@@ -80,9 +87,10 @@ void Lifecycle::UpdateHierarchyActive(GameObject& o, bool parentActive) {
   }
   // Handles: callbacks may re-parent, switch or destroy children. A callback that switched this
   // object again has already brought its children along, so they follow its current state.
-  std::vector<Ref<GameObject>> children;
-  for (Transform* child : o.transform.Children()) children.emplace_back(&child->GetGameObject());
-  for (const Ref<GameObject>& handle : children) {
+  ScratchHandles<GameObject> children(S().spareObjectLists);
+  for (Transform* child : o.transform.Children())
+    children.list.emplace_back(&child->GetGameObject());
+  for (const Ref<GameObject>& handle : children.list) {
     if (!object || o.destroyed) return;
     GameObject* child = handle.Get();
     if (child && !child->destroyed && child->Parent() == &o)
@@ -92,7 +100,9 @@ void Lifecycle::UpdateHierarchyActive(GameObject& o, bool parentActive) {
 
 void Lifecycle::Deactivate(GameObject& o) {
   const Ref<GameObject> object(&o);
-  for (const Ref<Component>& handle : ComponentHandles(o)) {
+  ScratchHandles<Component> handles(S().spareComponentLists);
+  ComponentHandles(o, handles.list);
+  for (const Ref<Component>& handle : handles.list) {
     if (!object) return;
     Component* c = handle.Get();
     if (!c) continue;
@@ -135,14 +145,20 @@ void Lifecycle::DestroyNow(GameObject& root) {
 
 void Lifecycle::DestroyTree(GameObject& root) {
   const Ref<GameObject> rootHandle(&root);
-  std::vector<Ref<GameObject>> subtree;
+  auto& s = S();
+  ScratchHandles<GameObject> subtreeList(s.spareObjectLists);
+  ScratchHandles<GameObject> freshList(s.spareObjectLists);
+  ScratchHandles<Component> componentList(s.spareComponentLists);
+  std::vector<Ref<GameObject>>& subtree = subtreeList.list;
+  std::vector<Ref<Component>>& components = componentList.list;
   // Callbacks may add children or components to the dying tree: repeat until nothing is new.
-  for (std::vector<Ref<GameObject>> fresh;; fresh.clear()) {
+  for (std::vector<Ref<GameObject>>& fresh = freshList.list;; fresh.clear()) {
     CollectSubtree(root, fresh);
     if (fresh.empty()) break;
     for (const auto& handle : fresh) handle->destroyed = true;
-    for (const auto& handle : fresh)
-      for (const Ref<Component>& ch : ComponentHandles(*handle)) {
+    for (const auto& handle : fresh) {
+      ComponentHandles(*handle, components);
+      for (const Ref<Component>& ch : components) {
         Component* c = ch.Get();
         if (!c) continue;
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
@@ -151,12 +167,15 @@ void Lifecycle::DestroyTree(GameObject& root) {
         }
         Disable(*c);
       }
-    for (const auto& handle : fresh)
-      for (const Ref<Component>& ch : ComponentHandles(*handle))
+    }
+    for (const auto& handle : fresh) {
+      ComponentHandles(*handle, components);
+      for (const Ref<Component>& ch : components)
         if (Component* c = ch.Get(); c && c->awoken && !c->destroyed) {
           c->destroyed = true;
           c->OnDestroy();
         }
+    }
     subtree.insert(subtree.end(), fresh.begin(), fresh.end());
   }
   // Marked objects cannot be freed by anyone else (their destroys return early), so the handles
@@ -168,7 +187,6 @@ void Lifecycle::DestroyTree(GameObject& root) {
     }
   root.transform.DetachFromParent();
   // Retire deepest first; the memory is released at the end of the frame.
-  auto& s = S();
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* o = it->Get();
     o->transform.children.clear();
@@ -229,10 +247,18 @@ void Lifecycle::MoveToScene(GameObject& o, Scene& target) {
 void Lifecycle::RunDestroys(bool all) {
   auto& s = S();
   if (s.destroys.empty()) return;
-  std::vector<Engine::State::PendingDestroy> due;
-  std::vector<Engine::State::PendingDestroy> later;
-  for (auto& d : s.destroys) (all || d.due <= s.now ? due : later).push_back(d);
-  s.destroys = std::move(later);
+  // The due ones leave the list in order, the others stay; the due list's room is kept for the
+  // next frame (a pass started from a callback takes a list of its own).
+  std::vector<Engine::State::PendingDestroy> due = std::move(s.spareDestroys);
+  due.clear();
+  std::size_t kept = 0;
+  for (auto& d : s.destroys) {
+    if (all || d.due <= s.now)
+      due.push_back(d);
+    else
+      s.destroys[kept++] = d;
+  }
+  s.destroys.resize(kept);
   for (auto& d : due) {
     if (!Object::IsAlive(d.id)) continue;
     if (d.object)
@@ -240,6 +266,8 @@ void Lifecycle::RunDestroys(bool all) {
     else
       DestroyNow(*d.component);
   }
+  due.clear();
+  s.spareDestroys = std::move(due);
 }
 
 void Lifecycle::ReleaseDestroyed() {

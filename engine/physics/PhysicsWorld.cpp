@@ -109,8 +109,25 @@ void WorldImpl::RemoveCollider(Collider& c) {
   Flush();
 }
 
+std::unique_ptr<BodyRec> WorldImpl::NewBodyRec() {
+  if (spareBodies.empty()) return std::make_unique<BodyRec>();
+  std::unique_ptr<BodyRec> rec = std::move(spareBodies.back());
+  spareBodies.pop_back();
+  auto shapes = std::move(rec->childShapes);
+  auto children = std::move(rec->children);
+  auto offsets = std::move(rec->childVersionOffsets);
+  *rec = BodyRec{};
+  shapes.clear();
+  children.clear();
+  offsets.clear();
+  rec->childShapes = std::move(shapes);
+  rec->children = std::move(children);
+  rec->childVersionOffsets = std::move(offsets);
+  return rec;
+}
+
 BodyRec& WorldImpl::AddBody(Rigidbody& rb) {
-  auto rec = std::make_unique<BodyRec>();
+  auto rec = NewBodyRec();
   rec->world = this;
   rec->rigidbody = &rb;
   rec->compound = std::make_unique<btCompoundShape>(false);
@@ -159,7 +176,13 @@ void WorldImpl::RemoveBody(Rigidbody& rb) {
   rb.rec = nullptr;
   auto it =
       std::find_if(bodies.begin(), bodies.end(), [&](const auto& p) { return p.get() == rec; });
-  if (it != bodies.end()) bodies.erase(it);
+  if (it != bodies.end()) {
+    rec->body.reset();
+    rec->compound.reset();
+    rec->childShapes.clear();
+    spareBodies.push_back(std::move(*it));
+    bodies.erase(it);
+  }
   structureDirty = true;
 }
 
@@ -263,7 +286,10 @@ void WorldImpl::RebuildBody(BodyRec& b) {
   const Vec3 bodyPos = bt.Position();
   const Quat invRot = glm::inverse(bt.Rotation());
   auto compound = std::make_unique<btCompoundShape>(false);
-  std::vector<std::unique_ptr<btBoxShape>> shapes;
+  // The old shapes go now (the body is out of the world until its new compound is in); their
+  // list's room is kept for the new ones.
+  std::vector<std::unique_ptr<btBoxShape>> shapes = std::move(b.childShapes);
+  shapes.clear();
   b.children.clear();
   b.childVersionOffsets.clear();
   float friction = 0.6f, restitution = 0;

@@ -74,12 +74,43 @@ struct Engine::State {
     double due;
   };
   std::vector<PendingDestroy> destroys;
+  std::vector<PendingDestroy> spareDestroys;
   // Immediate destroys asked for while one is being carried out.
   int destroyDepth = 0;
   std::vector<Ref<GameObject>> deferredDestroys;
   // Destroyed objects and components, retired and waiting for the end of the frame.
   std::vector<std::unique_ptr<GameObject>> releasedObjects;
   std::vector<std::unique_ptr<Component>> releasedComponents;
+
+  // Handle lists given back by finished passes (see ScratchHandles).
+  std::vector<std::vector<Ref<Component>>> spareComponentLists;
+  std::vector<std::vector<Ref<GameObject>>> spareObjectLists;
+};
+
+// A handle list for one pass that walks objects or components while its callbacks may change
+// them (wake, switch on, switch off). Taken from the engine's spares and given back when the pass
+// ends, nested passes each taking their own, so passes that run every frame (a pool switching its
+// objects on and off) allocate nothing once the lists have grown.
+template <class T>
+class ScratchHandles {
+ public:
+  explicit ScratchHandles(std::vector<std::vector<Ref<T>>>& spares) : spares(spares) {
+    if (!spares.empty()) {
+      list = std::move(spares.back());
+      spares.pop_back();
+    }
+  }
+  ~ScratchHandles() {
+    list.clear();
+    spares.push_back(std::move(list));
+  }
+  ScratchHandles(const ScratchHandles&) = delete;
+  ScratchHandles& operator=(const ScratchHandles&) = delete;
+
+  std::vector<Ref<T>> list;
+
+ private:
+  std::vector<std::vector<Ref<T>>>& spares;
 };
 
 class Lifecycle {
@@ -106,6 +137,7 @@ class Lifecycle {
   static void DestroyTree(GameObject& root);
   // Handles to the object's components, for loops whose callbacks may change the list.
   static std::vector<Ref<Component>> ComponentHandles(const GameObject& o);
+  static void ComponentHandles(const GameObject& o, std::vector<Ref<Component>>& out);
   static void RunStarts();
   static void StopRoutinesOf(Behaviour& b);
   static void CancelInvokesOf(Behaviour& b);

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/internal/BulletMemory.h"
 
 namespace engine {
 class Collider;
@@ -38,7 +39,10 @@ enum RecKind : int { kBodyKind = 1, kColliderKind = 2 };
 
 struct WorldImpl;
 
+// Records come and go with colliders and bodies switched on and off, so they live on Bullet's
+// heap (BulletMemory.h) like the Bullet objects they hold.
 struct ColliderRec {
+  BT_DECLARE_ALIGNED_ALLOCATOR();
   WorldImpl* world = nullptr;
   Collider* collider = nullptr;
   std::uint32_t serial = 0;
@@ -61,6 +65,7 @@ struct ColliderRec {
 };
 
 struct BodyRec {
+  BT_DECLARE_ALIGNED_ALLOCATOR();
   WorldImpl* world = nullptr;
   Rigidbody* rigidbody = nullptr;
   std::unique_ptr<btRigidBody> body;
@@ -80,10 +85,10 @@ struct BodyRec {
   bool boxStale = false;
   // Kinematic MovePosition/MoveRotation target for the next step.
   bool hasTarget = false;
-  btTransform target;
+  btTransform target = btTransform::getIdentity();
   Vec3 preStepVelocity{0};
-  btVector3 preStepPosition;
-  btQuaternion preStepRotation;
+  btVector3 preStepPosition{0, 0, 0};
+  btQuaternion preStepRotation = btQuaternion::getIdentity();
 };
 
 struct Pair {
@@ -136,6 +141,8 @@ struct WorldImpl {
   void RemoveCollider(Collider& c);
   BodyRec& AddBody(Rigidbody& rb);
   void RemoveBody(Rigidbody& rb);
+  // A fresh record, made from one a body switched off earlier left (its lists keep their room).
+  std::unique_ptr<BodyRec> NewBodyRec();
   // A body moved in the hierarchy: every collider's body is looked up again. A collider added or
   // changed on its own is flagged unresolved instead, and so are those of a moved subtree.
   void MarkStructureDirty() { structureDirty = fullResolve = true; }
@@ -181,6 +188,10 @@ struct WorldImpl {
   bool ShouldPair(const btCollisionObject& a, const btCollisionObject& b) const;
   ColliderRec* ColliderFor(const btCollisionObject& o, int childIndex) const;
 
+  // First, so Bullet's own parts below already take their blocks from it.
+  struct MemoryInstaller {
+    MemoryInstaller() { InstallBulletMemory(); }
+  } memoryInstaller;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
@@ -190,6 +201,7 @@ struct WorldImpl {
 
   std::vector<std::unique_ptr<ColliderRec>> colliders;  // in serial order
   std::vector<std::unique_ptr<BodyRec>> bodies;         // in creation order
+  std::vector<std::unique_ptr<BodyRec>> spareBodies;
   std::uint32_t nextSerial = 1;
   bool structureDirty = false;
   bool fullResolve = false;
