@@ -31,6 +31,7 @@ void Transform::Refresh() const {
   }
   worldPosition = Vec3(world[3]);
   dirty = false;
+  inverseStale = true;
 }
 
 const Mat4& Transform::LocalToWorld() const {
@@ -94,7 +95,12 @@ Vec3 Transform::TransformPoint(const Vec3& local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
-  return Vec3(glm::inverse(LocalToWorld()) * Vec4(p, 1));
+  Refresh();
+  if (inverseStale) {
+    worldInverse = glm::inverse(world);
+    inverseStale = false;
+  }
+  return Vec3(worldInverse * Vec4(p, 1));
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

@@ -90,7 +90,10 @@ class Transform {
   Vec3 localScale{1};
   std::uint32_t version = 1;
   mutable bool dirty = true;
+  // The inverse of world, worked out on the first InverseTransformPoint after a change.
+  mutable bool inverseStale = true;
   mutable Mat4 world{1};
+  mutable Mat4 worldInverse{1};
   mutable Quat worldRotation{1, 0, 0, 0};
   mutable Vec3 worldPosition{0};
   static inline std::uint64_t changeCount = 0;

@@ -121,7 +121,12 @@ struct WheelRaycaster final : btVehicleRaycaster {
   void* castRay(const btVector3& from, const btVector3& to,
                 btVehicleRaycasterResult& result) override {
     WheelRay ray(from, to, *world, chassis, chassisLayer);
-    world->world->getBroadphase()->rayTest(from, to, ray);
+    // The boxes around the short ray's own box: fewer tree nodes to test than along the ray,
+    // and every box the ray meets is among them, met in the same order.
+    btVector3 low = from, high = from;
+    low.setMin(to);
+    high.setMax(to);
+    world->world->getBroadphase()->aabbTest(low, high, ray);
     if (!ray.object) return nullptr;
     result.m_hitPointInWorld = from.lerp(to, ray.fraction);
     result.m_hitNormalInWorld = ray.normal;
@@ -327,7 +332,12 @@ float WheelVehicle::WheelSpin(int wheel) const {
 }
 
 Rigidbody* WheelVehicle::Chassis() const {
-  Rigidbody* rb = GetComponent<Rigidbody>();
+  // Components are only ever added after the others, so the first body stays first while alive.
+  Rigidbody* rb = chassisBody.Get();
+  if (!rb) {
+    rb = GetComponent<Rigidbody>();
+    chassisBody = rb;
+  }
   return rb && rb->IsActiveAndEnabled() ? rb : nullptr;
 }
 

@@ -94,6 +94,7 @@ class WheelVehicle : public Behaviour {
   friend struct Impl;
   std::vector<WheelState> wheels;
   std::unique_ptr<Impl> impl;
+  mutable Ref<Rigidbody> chassisBody;
 };
 
 }  // namespace engine
