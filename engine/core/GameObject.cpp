@@ -73,14 +73,8 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 
 void ForEachLoadedObject(const std::function<bool(GameObject&)>& visit) {
   auto& s = Lifecycle::S();
-  for (Scene* scene : {s.active.get(), s.persistent.get()}) {
-    if (!scene) continue;
-    bool go = true;
-    scene->ForEach([&](GameObject& o) {
-      if (go) go = visit(o);
-    });
-    if (!go) return;
-  }
+  for (Scene* scene : {s.active.get(), s.persistent.get()})
+    if (scene && !scene->ForEachWhile(visit)) return;
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {

@@ -25,6 +25,13 @@ class Scene {
     for (std::size_t i = 0; i < objects.size(); ++i)
       if (objects[i] && !IsGone(*objects[i])) visit(*objects[i]);
   }
+  // The same, stopping at the first visit that answers false; false if one did.
+  template <class F>
+  bool ForEachWhile(F&& visit) const {
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (objects[i] && !IsGone(*objects[i]) && !visit(*objects[i])) return false;
+    return true;
+  }
   std::vector<GameObject*> RootObjects() const;
   std::size_t ObjectCount() const;
 
