@@ -1,32 +1,43 @@
-// Feeds arbitrary bytes to both readers of the car catalogue "cars.json": the race side (names,
-// prices, speeds, colours) and the showroom's extras. The race side always answers at least one
-// car, each with a name, no negative price or video count, finite positive speeds with the
-// boost at least the top speed, and stat bars and colours of finite numbers; a text without a
-// car list gives exactly the built-in cars. The showroom reads the same list or nothing.
+// Feeds arbitrary bytes to the car catalogue reader ("cars.json"). It always answers at least
+// one car, each with a name, no negative price or video count, finite positive endless-run
+// speeds with the boost at least the top speed, ratings and bars from 0 to 1, opaque colours,
+// and race tuning inside the reader's ranges with the nitro limit at least the top speed; a
+// text without a car list gives exactly the built-in cars. Every warning names the file.
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzSupport.h"
-#include "game/menus/MenuCatalogue.h"
-#include "scenes/CarCatalogue.h"
+#include "game/core/CarCatalogue.h"
 
 namespace {
 
-bool Finite(const engine::Color& c) {
-  return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
-}
+using catalogue::CarEntry;
 
 bool Unit(float value) {
   return value >= 0 && value <= 1;
 }
 
-bool Same(const scenes::CarEntry& a, const scenes::CarEntry& b) {
+bool Opaque(const engine::Color& c) {
+  return Unit(c.r) && Unit(c.g) && Unit(c.b) && c.a == 1;
+}
+
+bool Within(float value, float low, float high) {
+  return value >= low && value <= high;
+}
+
+bool Same(const CarEntry& a, const CarEntry& b) {
+  const auto& ra = a.race;
+  const auto& rb = b.race;
   return a.name == b.name && a.description == b.description && a.price == b.price &&
          a.videoCount == b.videoCount && a.productId == b.productId &&
          a.stats.speed == b.stats.speed && a.stats.acceleration == b.stats.acceleration &&
          a.stats.handling == b.stats.handling && a.stats.braking == b.stats.braking &&
-         a.color == b.color && a.topSpeed == b.topSpeed && a.boostTopSpeed == b.boostTopSpeed &&
-         a.acceleration == b.acceleration && a.deceleration == b.deceleration;
+         a.bars.speed == b.bars.speed && a.bars.fuelLow == b.bars.fuelLow && a.color == b.color &&
+         a.rimColor == b.rimColor && a.topSpeed == b.topSpeed &&
+         a.boostTopSpeed == b.boostTopSpeed && a.acceleration == b.acceleration &&
+         a.deceleration == b.deceleration && ra.topSpeedKmh == rb.topSpeedKmh &&
+         ra.maxNitroSpeedKmh == rb.maxNitroSpeedKmh && ra.engineForce == rb.engineForce &&
+         ra.mass == rb.mass;
 }
 
 }  // namespace
@@ -38,9 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const auto json = nlohmann::json::parse(text, nullptr, false);
   const bool hasList = json.is_object() && json.contains("cars") && json["cars"].is_array();
 
-  const auto cars = scenes::ParseCarCatalogue(text);
+  const engine::LogCapture log;
+  const auto cars = catalogue::ParseCars(text);
+  for (const auto& line : log.Lines()) FUZZ_EXPECT(line.text.rfind(catalogue::kCarsFile, 0) == 0);
   FUZZ_EXPECT(!cars.empty());
-  for (const scenes::CarEntry& car : cars) {
+  if (hasList && cars.size() > json["cars"].size())
+    FUZZ_EXPECT(cars.size() == catalogue::BuiltInCars().size());
+  for (const CarEntry& car : cars) {
     FUZZ_EXPECT(!car.name.empty());
     FUZZ_EXPECT(car.price >= 0 && car.videoCount >= 0);
     FUZZ_EXPECT(std::isfinite(car.topSpeed) && car.topSpeed > 0);
@@ -49,25 +64,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FUZZ_EXPECT(std::isfinite(car.deceleration) && car.deceleration > 0);
     FUZZ_EXPECT(Unit(car.stats.speed) && Unit(car.stats.acceleration) && Unit(car.stats.handling) &&
                 Unit(car.stats.braking));
-    FUZZ_EXPECT(Finite(car.color));
+    const catalogue::CarBars& b = car.bars;
+    for (float bar : {b.speed, b.speedLow, b.handling, b.handlingLow, b.brakes, b.brakesLow,
+                      b.nitro, b.nitroLow, b.fuel, b.fuelLow})
+      FUZZ_EXPECT(Unit(bar));
+    FUZZ_EXPECT(Opaque(car.color) && Opaque(car.rimColor));
+    const packages::vehicle::CarSettings& r = car.race;
+    FUZZ_EXPECT(Within(r.topSpeedKmh, 20, 500));
+    FUZZ_EXPECT(Within(r.maxNitroSpeedKmh, r.topSpeedKmh, 800));
+    FUZZ_EXPECT(Within(r.mass, 100, 20000));
+    FUZZ_EXPECT(Within(r.reverseTopSpeedKmh, 0, 200));
+    FUZZ_EXPECT(Within(r.engineForce, 0, 200000) && Within(r.brakeForce, 0, 400000) &&
+                Within(r.coastBrakeForce, 0, 100000));
+    FUZZ_EXPECT(Within(r.topSpeedFade, 0.001f, 50));
+    FUZZ_EXPECT(Within(r.maxSteerAngle, 0, 80) && Within(r.steerAngleAtTopSpeed, 0, 80) &&
+                Within(r.steerRate, 0, 3600));
+    FUZZ_EXPECT(Within(r.wheel.frictionSlip, 0.1f, 20));
   }
   if (!hasList) {
-    const auto builtIn = scenes::DefaultCarCatalogue();
+    const auto builtIn = catalogue::BuiltInCars();
     FUZZ_EXPECT(cars.size() == builtIn.size());
     for (std::size_t i = 0; i < cars.size(); ++i) FUZZ_EXPECT(Same(cars[i], builtIn[i]));
-  }
-
-  const auto extras = menus::ParseShowroomExtras(text);
-  if (!hasList) FUZZ_EXPECT(extras.empty());
-  FUZZ_EXPECT(extras.size() <= (hasList ? json["cars"].size() : 0));
-  for (const menus::ShowroomExtras& car : extras) {
-    FUZZ_EXPECT(!car.name.empty());
-    FUZZ_EXPECT(std::isfinite(car.realPrice) && car.realPrice >= 0);
-    FUZZ_EXPECT(Finite(car.rimColor));
-    const ::PlayerInfo& b = car.bars;
-    for (float bar : {b.Speed, b.SpeedLow, b.handling, b.handlinglow, b.Brakes, b.BrakesLow,
-                      b.Nitro, b.NitroLow, b.Fuel, b.FuelLow})
-      FUZZ_EXPECT(Unit(bar));
   }
   return 0;
 }

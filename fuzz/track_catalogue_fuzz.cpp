@@ -1,22 +1,22 @@
-// Feeds arbitrary bytes to the free-mode track list "tracks.json". It always answers at least
-// one track, each with a name, a race type and a difficulty that name an enumerator, at least
-// one lap and no negative count or price; a text without a track list gives exactly the
-// built-in tracks.
-#include <cmath>
+// Feeds arbitrary bytes to the track catalogue reader ("tracks.json") and makes the race setup
+// screen's list of it. It always answers at least one track, each with a name, a race type and a
+// difficulty that name an enumerator (on the screen too), laps and opponents in the race's
+// ranges and no negative price or video count; a text without a track list gives exactly the
+// built-in tracks. Every warning names the file.
 #include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzSupport.h"
-#include "game/levels/TrackCatalogue.h"
+#include "game/core/TrackCatalogue.h"
+#include "game/levels/MenuTracks.h"
 
 namespace {
 
-using Track = ModeSelection::MenuTrack;
+using catalogue::TrackEntry;
 
-bool Same(const Track& a, const Track& b) {
-  return a.Levelname == b.Levelname && a.image == b.image && a.raceType == b.raceType &&
+bool Same(const TrackEntry& a, const TrackEntry& b) {
+  return a.name == b.name && a.image == b.image && a.raceType == b.raceType &&
          a.aiDifficulty == b.aiDifficulty && a.laps == b.laps && a.aiCount == b.aiCount &&
-         a.VitualPrice == b.VitualPrice && a.realPrice == b.realPrice &&
-         a.VideosToUnlock == b.VideosToUnlock && a.ProductId == b.ProductId;
+         a.price == b.price && a.videos == b.videos && a.productId == b.productId;
 }
 
 }  // namespace
@@ -28,19 +28,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const auto json = nlohmann::json::parse(text, nullptr, false);
   const bool hasList = json.is_object() && json.contains("tracks") && json["tracks"].is_array();
 
-  const auto tracks = levels::ParseTrackCatalogue(text);
+  const engine::LogCapture log;
+  const auto tracks = catalogue::ParseTracks(text);
+  for (const auto& line : log.Lines()) FUZZ_EXPECT(line.text.rfind(catalogue::kTracksFile, 0) == 0);
   FUZZ_EXPECT(!tracks.empty());
-  for (const Track& track : tracks) {
-    FUZZ_EXPECT(!track.Levelname.empty());
-    FUZZ_EXPECT(!ModeSelection::ToString(track.raceType).empty());
-    FUZZ_EXPECT(static_cast<int>(track.aiDifficulty) >= 0 &&
-                static_cast<int>(track.aiDifficulty) <= 3);
-    FUZZ_EXPECT(track.laps >= 1 && track.aiCount >= 0);
-    FUZZ_EXPECT(track.VitualPrice >= 0 && track.VideosToUnlock >= 0);
-    FUZZ_EXPECT(std::isfinite(track.realPrice) && track.realPrice >= 0);
+  namespace racing = packages::racing;
+  for (const TrackEntry& track : tracks) {
+    FUZZ_EXPECT(!track.name.empty());
+    FUZZ_EXPECT(racing::RaceTypeFromName(racing::RaceTypeName(track.raceType)) == track.raceType);
+    FUZZ_EXPECT(racing::AiDifficultyFromName(racing::AiDifficultyName(track.aiDifficulty)) ==
+                track.aiDifficulty);
+    FUZZ_EXPECT(track.laps >= 1 && track.laps <= 20 && track.aiCount >= 0 && track.aiCount <= 7);
+    FUZZ_EXPECT(track.price >= 0 && track.videos >= 0);
   }
+  const auto menu = levels::MenuTracks(tracks);
+  FUZZ_EXPECT(menu.size() == tracks.size());
+  for (std::size_t i = 0; i < menu.size(); ++i)
+    FUZZ_EXPECT(ModeSelection::ToString(menu[i].raceType) ==
+                racing::RaceTypeName(tracks[i].raceType));
   if (!hasList) {
-    const auto builtIn = levels::DefaultTrackCatalogue();
+    const auto builtIn = catalogue::BuiltInTracks();
     FUZZ_EXPECT(tracks.size() == builtIn.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) FUZZ_EXPECT(Same(tracks[i], builtIn[i]));
   }

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "scenes/CarCatalogue.h"
+#include "game/core/CarCatalogue.h"
 #include "scenes/EndlessSettings.h"
 
 class GameplayController;
@@ -16,7 +16,7 @@ namespace scenes::endless {
 void BuildHud(GameplayController& run);
 
 // The car templates, one per catalogue entry, indexed like the catalogue.
-std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<CarEntry>& cars,
+std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<catalogue::CarEntry>& cars,
                                                   const EndlessSettings& settings);
 // The time gate spanning the road.
 engine::PrefabRef CheckpointTemplate(const EndlessSettings& settings);

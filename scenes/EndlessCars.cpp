@@ -56,7 +56,7 @@ engine::PrefabRef ExplosionTemplate() {
   return explosion;
 }
 
-void BuildPlayerCar(GameObject& root, const CarEntry& car, const EndlessSettings& settings) {
+void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car, const EndlessSettings& settings) {
   root.Tag("Player");
   const art::CarParts parts = art::BuildLowPolyCar(root, car.color, {}, true);
 
@@ -107,10 +107,10 @@ void BuildPlayerCar(GameObject& root, const CarEntry& car, const EndlessSettings
 
 }  // namespace
 
-std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<CarEntry>& cars,
+std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<catalogue::CarEntry>& cars,
                                                   const EndlessSettings& settings) {
   std::vector<engine::PrefabRef> templates;
-  for (const CarEntry& car : cars)
+  for (const catalogue::CarEntry& car : cars)
     templates.push_back(std::make_shared<engine::Prefab>(engine::Prefab{
         "Player_" + car.name,
         [car, settings](GameObject& root) { BuildPlayerCar(root, car, settings); }}));

@@ -48,7 +48,7 @@ namespace {
 
 void BuildEndless() {
   const EndlessSettings settings = LoadEndlessSettings();
-  const std::vector<CarEntry> cars = LoadCarCatalogue();
+  const std::vector<catalogue::CarEntry> cars = catalogue::LoadCars();
 
   // Lanes and the player's controls.
   engine::GameObject& lanesRoot = engine::GameObject::Create("Lanes");

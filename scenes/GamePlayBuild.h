@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "game/core/CarCatalogue.h"
+#include "game/core/LevelCatalogue.h"
 #include "packages/racing/TrackSide.h"
-#include "scenes/CarCatalogue.h"
-#include "scenes/LevelRaceCatalogue.h"
 
 class MVL_GamePlay;
 class Counter;
@@ -22,11 +22,11 @@ inline constexpr const char* kFinishName = "FinishLine";
 // Start grid slots "Grid0" (the player's, also the level's SpawnPoint), "Grid1", …
 inline constexpr int kGridSlots = 8;
 
-engine::PrefabRef LevelTemplate(const LevelRaceEntry& level, int index);
+engine::PrefabRef LevelTemplate(const catalogue::LevelEntry& level, int index);
 // The barriers beside the level's road, tagged "RoadSide".
-packages::racing::TrackSideShape TrackSide(const LevelRaceEntry& level);
+packages::racing::TrackSideShape TrackSide(const catalogue::LevelEntry& level);
 // The player's cars, indexed like the car catalogue.
-std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<CarEntry>& cars);
+std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<catalogue::CarEntry>& cars);
 // Computer-driven opponent number i (paint varies).
 engine::PrefabRef OpponentTemplate(int i);
 

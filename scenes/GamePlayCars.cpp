@@ -1,6 +1,5 @@
 // The race car templates of the level races: the player's cars, one per catalogue entry, and
 // the computer-driven opponents.
-#include <algorithm>
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
@@ -66,11 +65,9 @@ void Looks(GameObject& root, packages::vehicle::CarController& controller, const
   controller.WheelModels(parts.wheels);
 }
 
-void BuildPlayerCar(GameObject& root, const CarEntry& car) {
+void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car) {
   root.Tag("Player");
-  auto& controller = packages::vehicle::BuildCarPhysics(
-      root, Tuning(std::clamp(car.topSpeed * 0.55f, 120.0f, 200.0f),
-                   std::clamp(car.boostTopSpeed * 0.6f, 150.0f, 260.0f)));
+  auto& controller = packages::vehicle::BuildCarPhysics(root, car.race);
   controller.InputSource(packages::vehicle::CarInputSource::TouchButtons);
   Looks(root, controller, car.color);
   root.AddComponent<VehicleRaceCar>();
@@ -131,9 +128,9 @@ void BuildOpponent(GameObject& root, int i) {
 
 }  // namespace
 
-std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<CarEntry>& cars) {
+std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<catalogue::CarEntry>& cars) {
   std::vector<engine::PrefabRef> templates;
-  for (const CarEntry& car : cars)
+  for (const catalogue::CarEntry& car : cars)
     templates.push_back(std::make_shared<engine::Prefab>(engine::Prefab{
         "RaceCar_" + car.name, [car](GameObject& root) { BuildPlayerCar(root, car); }}));
   return templates;

@@ -29,7 +29,7 @@ using engine::Vec3;
 
 // The level about to be raced, for its race settings and colours; none when the saved index is
 // outside the list (the controller then spawns no level).
-const LevelRaceEntry* Chosen(const std::vector<LevelRaceEntry>& levels) {
+const catalogue::LevelEntry* Chosen(const std::vector<catalogue::LevelEntry>& levels) {
   if (!SaveData::Instance()) GameManager::Instance()->InitializeGame();
   const int index = SaveData::Instance()->LastSelectedLevel;
   return index >= 0 && static_cast<std::size_t>(index) < levels.size()
@@ -37,7 +37,7 @@ const LevelRaceEntry* Chosen(const std::vector<LevelRaceEntry>& levels) {
              : nullptr;
 }
 
-LevelChaseCamera& BuildCamera(const LevelRaceEntry* level) {
+LevelChaseCamera& BuildCamera(const catalogue::LevelEntry* level) {
   GameObject& rig = GameObject::Create("CameraRig");
   auto& chase = rig.AddComponent<LevelChaseCamera>();
   GameObject& pivot = GameObject::Create("CameraPivot", &rig);
@@ -60,8 +60,8 @@ LevelChaseCamera& BuildCamera(const LevelRaceEntry* level) {
 }
 
 void BuildGamePlay() {
-  const std::vector<LevelRaceEntry> levels = LoadLevelRaceCatalogue();
-  const LevelRaceEntry* chosen = Chosen(levels);
+  const std::vector<catalogue::LevelEntry> levels = catalogue::LoadLevels();
+  const catalogue::LevelEntry* chosen = Chosen(levels);
 
   GameObject::Create("VehicleSceneManager").AddComponent<packages::vehicle::VehicleSceneManager>();
 
@@ -72,7 +72,7 @@ void BuildGamePlay() {
   level.PrevScene = Moravel::DevelopmentKit::Scenes::MainMenu;
   for (std::size_t i = 0; i < levels.size(); ++i)
     level.Levels.push_back(LevelTemplate(levels[i], static_cast<int>(i)));
-  level.Players = PlayerCarTemplates(LoadCarCatalogue());
+  level.Players = PlayerCarTemplates(catalogue::LoadCars());
 
   auto& health = GameObject::Create("CarHealth").AddComponent<CarHealth>();
   auto& hub = GameObject::Create("commonScript").AddComponent<commonScript>();
@@ -82,7 +82,7 @@ void BuildGamePlay() {
   GameObject& raceObject = GameObject::Create("RaceManager");
   auto& manager = raceObject.AddComponent<packages::racing::RaceManager>();
   manager.BeginOnStart(false);
-  const LevelRaceEntry rules = chosen ? *chosen : LevelRaceEntry{};
+  const catalogue::LevelEntry rules = chosen ? *chosen : catalogue::LevelEntry{};
   packages::racing::RaceSettings configured;
   configured.laps = rules.laps;
   configured.opponents = rules.opponents;

@@ -27,7 +27,7 @@ using scenes::endless::ShadedBox;
 
 // Gives the track's road and grass the level's colours (the track builder shares one material
 // per surface within a track).
-void Paint(GameObject& track, const LevelRaceEntry& level) {
+void Paint(GameObject& track, const catalogue::LevelEntry& level) {
   for (const engine::Transform* child : track.GetTransform().Children()) {
     auto* renderer = child->GetGameObject().GetComponent<engine::MeshRenderer>();
     if (!renderer || !renderer->SharedMaterial()) continue;
@@ -55,7 +55,7 @@ GameObject& Gate(GameObject& root, const char* name, const std::vector<Vec3>& po
 }
 
 void RespawnCheckpoint(GameObject& root, const std::vector<Vec3>& points, std::size_t i,
-                       const LevelRaceEntry& level) {
+                       const catalogue::LevelEntry& level) {
   GameObject& gate = Gate(root, "RespawnCheckPoint", points, i, level.roadWidth + 4);
   GameObject& point = GameObject::Create("respawnPoint", &gate);
   auto& checkpoint = gate.AddComponent<RespawnCheckPoint>();
@@ -77,7 +77,7 @@ void RespawnCheckpoint(GameObject& root, const std::vector<Vec3>& points, std::s
 }
 
 // A barrel at the road's edge beside a point of a straight: touching it costs health.
-void Barrel(GameObject& root, const Vec3& at, float side, const LevelRaceEntry& level) {
+void Barrel(GameObject& root, const Vec3& at, float side, const catalogue::LevelEntry& level) {
   GameObject& barrel =
       ShadedBox("Barrel", root, at + Vec3(side * (level.roadWidth / 2 - 0.8f), 0.6f, 0),
                 Vec3(1, 1.2f, 1), {0.9f, 0.45f, 0.05f, 1});
@@ -108,7 +108,7 @@ GameObject& Pickup(GameObject& root, const char* tag, const Vec3& at, const Colo
   return o;
 }
 
-void BuildLevel(GameObject& root, const LevelRaceEntry& level, int index) {
+void BuildLevel(GameObject& root, const catalogue::LevelEntry& level, int index) {
   packages::racing::TestTrackShape shape;
   shape.straightLength = level.straight;
   shape.radius = level.radius;
@@ -172,13 +172,13 @@ void BuildLevel(GameObject& root, const LevelRaceEntry& level, int index) {
 
 }  // namespace
 
-packages::racing::TrackSideShape TrackSide(const LevelRaceEntry& level) {
+packages::racing::TrackSideShape TrackSide(const catalogue::LevelEntry& level) {
   packages::racing::TrackSideShape shape;
   shape.roadWidth = level.roadWidth;
   return shape;
 }
 
-engine::PrefabRef LevelTemplate(const LevelRaceEntry& level, int index) {
+engine::PrefabRef LevelTemplate(const catalogue::LevelEntry& level, int index) {
   return std::make_shared<engine::Prefab>(
       engine::Prefab{"Level" + std::to_string(index),
                      [level, index](GameObject& root) { BuildLevel(root, level, index); }});

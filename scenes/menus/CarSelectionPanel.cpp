@@ -7,12 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/CarCatalogue.h"
 #include "game/menus/CoinDisplays.h"
 #include "game/menus/MVL_PlayerSelection.h"
-#include "game/menus/MenuCatalogue.h"
 #include "game/menus/StorePrices.h"
 #include "game/menus/WidgetBuilders.h"
-#include "scenes/CarCatalogue.h"
 #include "scenes/menus/MenuPanels.h"
 #include "scenes/menus/Showroom.h"
 
@@ -22,13 +21,11 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-// The showroom list follows the car catalogue the endless run spawns from, so car i is the same
-// car in both; the look and bars come from the showroom extras of the same name.
+// The showroom list is the car catalogue the endless run and the races spawn from, so car i is
+// the same car everywhere.
 std::vector<PlayerAttributes> ShowroomCars(GameObject* showroomCar) {
-  const std::vector<CarEntry> cars = LoadCarCatalogue();
-  const std::vector<menus::ShowroomExtras> extras = menus::LoadShowroomExtras();
   std::vector<PlayerAttributes> out;
-  for (const CarEntry& car : cars) {
+  for (const catalogue::CarEntry& car : catalogue::LoadCars()) {
     PlayerAttributes a;
     a.PlayerName = car.name;
     a.PlayerObject = showroomCar;
@@ -36,26 +33,11 @@ std::vector<PlayerAttributes> ShowroomCars(GameObject* showroomCar) {
     a.TotalVideoToUnlock = car.videoCount;
     a.ProductId = car.productId;
     a.BodyMat = engine::Material::Create(car.color);
-    a.PlayerInfo.PlayerInfoDescription = car.description;
-    menus::ShowroomExtras look;
-    look.bars = {"",
-                 car.stats.speed,
-                 car.stats.speed * 0.8f,
-                 car.stats.handling,
-                 car.stats.handling * 0.8f,
-                 car.stats.braking,
-                 car.stats.braking * 0.8f,
-                 car.stats.acceleration,
-                 car.stats.acceleration * 0.8f,
-                 0.6f,
-                 0.5f};
-    for (const auto& e : extras)
-      if (e.name == car.name) look = e;
-    a.RimColor = look.rimColor;
+    a.RimColor = car.rimColor;
     a.RealPrice = menus::RealPriceOf(car.productId);
-    const std::string description = a.PlayerInfo.PlayerInfoDescription;
-    a.PlayerInfo = look.bars;
-    a.PlayerInfo.PlayerInfoDescription = description;
+    const catalogue::CarBars& b = car.bars;
+    a.PlayerInfo = {car.description, b.speed,    b.speedLow, b.handling, b.handlingLow, b.brakes,
+                    b.brakesLow,     b.nitro,    b.nitroLow, b.fuel,     b.fuelLow};
     out.push_back(std::move(a));
   }
   return out;

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/LevelCatalogue.h"
 #include "game/menus/MVL_LevelSelection.h"
-#include "game/menus/MenuCatalogue.h"
 #include "game/menus/StorePrices.h"
 #include "game/menus/WidgetBuilders.h"
 #include "scenes/menus/MenuPanels.h"
@@ -25,9 +25,13 @@ MVL_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas,
   GameObject& grid = widgets::Element("LevelGrid", panel, {0, 40}, {1500, 460});
   auto& selection = grid.AddComponent<MVL_LevelSelection>();
   engine::Ref<MVL_LevelSelection> self = &selection;
-  selection.Levels = menus::LoadLevelCatalogue();
-  for (LevelAttributes& level : selection.Levels)
-    level.RealPrice = menus::RealPriceOf(level.ProductId);
+  for (const catalogue::LevelEntry& entry : catalogue::LoadLevels()) {
+    LevelAttributes& level = selection.Levels.emplace_back();
+    level.TotalVideotoUnlock = entry.videos;
+    level.VirtualPrice = entry.price;
+    level.ProductId = entry.productId;
+    level.RealPrice = menus::RealPriceOf(entry.productId);
+  }
   constexpr int kColumns = 6;
   for (std::size_t i = 0; i < selection.Levels.size(); ++i) {
     const int column = int(i) % kColumns, row = int(i) / kColumns;

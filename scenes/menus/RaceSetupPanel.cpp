@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/levels/ModeSelection.h"
-#include "game/levels/TrackCatalogue.h"
+#include "game/levels/MenuTracks.h"
 #include "game/menus/StorePrices.h"
 #include "game/menus/WidgetBuilders.h"
 #include "scenes/art/TrackArt.h"
@@ -84,7 +84,7 @@ ModeSelection& BuildRaceSetupPanel(GameObject& canvas) {
   panel.AddComponent<engine::Image>().SetColor({0.05f, 0.07f, 0.12f, 0.92f});
   auto& setup = panel.AddComponent<ModeSelection>();
   Ref<ModeSelection> self = &setup;
-  setup.menuTracks = levels::LoadTrackCatalogue();
+  setup.menuTracks = levels::MenuTracks(catalogue::LoadTracks());
   for (std::size_t i = 0; i < setup.menuTracks.size(); ++i) {
     art::RegisterTrackPicture(setup.menuTracks[i].image, static_cast<unsigned>(i));
     // Track N is level N's product: the store's price for it is the one the window shows.

@@ -36,12 +36,12 @@ def load(name):
 
 report, log = load("broken")
 assert "Endless settings:" in log and "using defaults" in log, log
-assert "Car catalogue: no \"cars\" list" in log, log
+assert "catalogue/cars.json has no \"cars\" list; using the built-in cars" in log, log
 assert report["endless"]["hitsLeft"] <= 3
 
 report, log = load("wrong")
 assert "'allowedHits' is not a number" in log, log
-assert "car 0 skipped" in log, log
+assert "catalogue/cars.json: cars[0].color is not three numbers from 0 to 1; using" in log, log
 assert "starting lane 9 is outside the 3 lanes; using lane 2" in log, log
 print("ok")
 PY
