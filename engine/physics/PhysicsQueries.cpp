@@ -1,5 +1,3 @@
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/RayBox.h"
 #include "engine/physics/internal/WorldImpl.h"
 
 namespace engine {
@@ -14,43 +13,67 @@ namespace {
 
 constexpr float kLongestRay = 1e6f;
 
-// Nearest hit among the colliders that pass the mask, judged per compound child.
-struct NearestHit final : btCollisionWorld::RayResultCallback {
-  const physics_detail::WorldImpl* world = nullptr;
-  int layerMask = ~0;
-  bool hitTriggers = true;
-  physics_detail::ColliderRec* collider = nullptr;
-  btVector3 normal{0, 0, 0};
+// The nearest hit among the colliders that pass the mask, judged per compound child: every
+// collider is a box, tested exactly once it passes. Boxes are met in the broadphase's order and a
+// later one must be strictly nearer, so ties go to the first; a ray that starts inside a box
+// passes through it.
+struct NearestHit final : btBroadphaseRayCallback {
+  NearestHit(const btVector3& from, const btVector3& to, const physics_detail::WorldImpl& world,
+             int layerMask, bool hitTriggers)
+      : from(from), to(to), world(world), layerMask(layerMask), hitTriggers(hitTriggers) {
+    btVector3 dir = to - from;
+    dir.normalize();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
 
   bool Passes(const physics_detail::ColliderRec& c) const {
     if (!((layerMask >> (c.collider->GetGameObject().Layer() & 31)) & 1)) return false;
     return hitTriggers || !c.collider->IsTrigger();
   }
 
-  // Objects no hit on them could count are left out before the exact ray test, which is the
-  // costly part; a body counts if any of its children may.
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (fraction == 0) return false;  // nothing can be nearer
     const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o.getUserIndex() == physics_detail::kColliderKind)
-      return Passes(*static_cast<const physics_detail::ColliderRec*>(o.getUserPointer()));
-    const auto& body = *static_cast<const physics_detail::BodyRec*>(o.getUserPointer());
-    for (const physics_detail::ColliderRec* c : body.children)
-      if (c && Passes(*c)) return true;
-    return false;
+    const btCollisionShape* shape = o.getCollisionShape();
+    if (o.getUserIndex() == physics_detail::kColliderKind) {
+      auto& c = *static_cast<physics_detail::ColliderRec*>(o.getUserPointer());
+      if (Passes(c) && shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+        Test(c, o.getWorldTransform(), *static_cast<const btBoxShape*>(shape));
+      return true;
+    }
+    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return true;
+    const auto& compound = *static_cast<const btCompoundShape*>(shape);
+    const int count = compound.getNumChildShapes();
+    for (int i = 0; i < count; ++i) {
+      physics_detail::ColliderRec* c = world.ColliderFor(o, i);
+      if (c && Passes(*c) && compound.getChildShape(i)->getShapeType() == BOX_SHAPE_PROXYTYPE)
+        Test(*c, o.getWorldTransform() * compound.getChildTransform(i),
+             *static_cast<const btBoxShape*>(compound.getChildShape(i)));
+    }
+    return true;
   }
 
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    physics_detail::ColliderRec* c = world->ColliderFor(*r.m_collisionObject, child);
-    if (!c || r.m_hitFraction > m_closestHitFraction || !Passes(*c)) return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
-    m_collisionObject = r.m_collisionObject;
-    collider = c;
-    normal = normalInWorld
-                 ? r.m_hitNormalLocal
-                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    return r.m_hitFraction;
+  void Test(physics_detail::ColliderRec& c, const btTransform& x, const btBoxShape& box) {
+    physics_detail::RayBoxHit hit;
+    if (!physics_detail::RayBox(x, box.getHalfExtentsWithMargin(), from, to, hit) ||
+        hit.startsInside || !(hit.fraction < fraction))
+      return;
+    fraction = hit.fraction;
+    normal = hit.normal;
+    collider = &c;
   }
+
+  btVector3 from, to;
+  const physics_detail::WorldImpl& world;
+  int layerMask;
+  bool hitTriggers;
+  btScalar fraction = 1;
+  btVector3 normal{0, 0, 0};
+  physics_detail::ColliderRec* collider = nullptr;
 };
 
 }  // namespace
@@ -63,18 +86,13 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
   const Vec3 dir = direction / length;
   const auto triggerLayers = impl->queriesHitTriggers ? static_cast<std::uint32_t>(layerMask) : 0u;
   if (impl->SyncNeeded(triggerLayers)) impl->Sync(false, triggerLayers);
-  NearestHit cb;
-  cb.world = impl.get();
-  cb.layerMask = layerMask;
-  cb.hitTriggers = impl->queriesHitTriggers;
-  // The default sub-simplex cast is off by centimetres at road distances.
-  cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   const btVector3 from = physics_detail::ToBt(origin);
   const btVector3 to = physics_detail::ToBt(origin + dir * reach);
-  impl->world->rayTest(from, to, cb);
+  NearestHit cb(from, to, *impl, layerMask, impl->queriesHitTriggers);
+  impl->world->getBroadphase()->rayTest(from, to, cb);
   if (!cb.collider) return false;
   if (hit) {
-    const float distance = cb.m_closestHitFraction * reach;
+    const float distance = cb.fraction * reach;
     hit->point = origin + dir * distance;
     hit->normal = glm::normalize(physics_detail::FromBt(cb.normal));
     hit->distance = distance;

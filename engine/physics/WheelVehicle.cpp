@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/RayBox.h"
 #include "engine/physics/internal/WorldImpl.h"
 
 namespace engine {
@@ -26,46 +27,6 @@ int LayerOf(const btCollisionObject& o) {
   if (o.getUserIndex() == physics_detail::kBodyKind)
     return static_cast<const physics_detail::BodyRec*>(o.getUserPointer())->layer;
   return 0;
-}
-
-// Exact ray against one box: the entry fraction along from→to and the face normal. A ray that
-// starts inside counts as touching at once, facing back along the ray.
-bool RayBox(const btTransform& box, const btVector3& half, const btVector3& from,
-            const btVector3& to, btScalar& fraction, btVector3& normal) {
-  const btTransform inv = box.inverse();
-  const btVector3 p = inv * from;
-  const btVector3 d = inv.getBasis() * (to - from);
-  btScalar enter = 0, exit = 1;
-  int axis = -1;
-  btScalar sign = 0;
-  for (int i = 0; i < 3; ++i) {
-    if (btFabs(d[i]) < btScalar(1e-9)) {
-      if (p[i] < -half[i] || p[i] > half[i]) return false;
-      continue;
-    }
-    btScalar t1 = (-half[i] - p[i]) / d[i], t2 = (half[i] - p[i]) / d[i];
-    btScalar face = -1;
-    if (t1 > t2) {
-      std::swap(t1, t2);
-      face = 1;
-    }
-    if (t1 > enter) {
-      enter = t1;
-      axis = i;
-      sign = face;
-    }
-    exit = std::min(exit, t2);
-    if (enter > exit) return false;
-  }
-  fraction = enter;
-  if (axis < 0) {
-    normal = (from - to).normalized();
-    return true;
-  }
-  btVector3 local(0, 0, 0);
-  local[axis] = sign;
-  normal = box.getBasis() * local;
-  return true;
 }
 
 // Bullet's iterative ray casts drift by centimetres on long road boxes, which a suspension
@@ -98,13 +59,14 @@ struct WheelRay final : btBroadphaseRayCallback {
     return true;
   }
   void Test(const btCollisionObject& o, const btTransform& x, const btBoxShape& box) {
-    btScalar f;
-    btVector3 n;
-    if (RayBox(x, box.getHalfExtentsWithMargin(), from, to, f, n) && f < fraction) {
-      fraction = f;
-      normal = n;
-      object = &o;
-    }
+    physics_detail::RayBoxHit hit;
+    if (!physics_detail::RayBox(x, box.getHalfExtentsWithMargin(), from, to, hit) ||
+        !(hit.fraction < fraction))
+      return;
+    fraction = hit.fraction;
+    // A wheel whose ray starts inside a box touches it at once, pushed back along the ray.
+    normal = hit.startsInside ? (from - to).normalized() : hit.normal;
+    object = &o;
   }
   btVector3 from, to;
   const physics_detail::WorldImpl& world;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/LayerMask.h"
 
@@ -81,6 +83,33 @@ TEST_F(QueryTest, RaycastSeesATriggerCarriedByAMovingBodyWhereTheStepLeftIt) {
     }
   }
   Physics::QueriesHitTriggers(true);
+}
+
+TEST_F(QueryTest, RaycastMeetsTurnedBoxesExactlyAndPassesOutOfTheBoxItStartsIn) {
+  GameObject& start = Box("Start", Vec3(0), Vec3(2));
+  // 2 m deep, turned 45 degrees about y: the ray along z meets its edge at 10 - sqrt(2).
+  GameObject& turned = Box("Turned", Vec3(0, 0, 10), Vec3(2));
+  turned.GetTransform().Rotation(Euler(0, 45, 0));
+  GameObject& body = Box("Body", Vec3(0, 0, 20), Vec3(2));
+  Body(body);
+  body.GetTransform().Rotation(Euler(0, 30, 0));
+  struct Case {
+    Vec3 origin;
+    int mask;
+    const char* expected;
+    float distance;
+  } cases[] = {
+      {Vec3(0, 0, 0.5f), Physics::kAllLayers, "Turned", 9.5f - std::sqrt(2.0f)},
+      {Vec3(0, 0, -5), Physics::kAllLayers, "Start", 4},
+      // A body's box facing the ray with a face turned 30 degrees away.
+      {Vec3(0, 0, 15), Physics::kAllLayers, "Body", 5 - 1 / std::cos(glm::radians(30.0f))}};
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(c.origin, Vec3(0, 0, 1), 100, &hit, c.mask)) << c.expected;
+    EXPECT_EQ(hit.collider->GetGameObject().Name(), c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.expected;
+  }
+  (void)start;
 }
 
 TEST_F(QueryTest, CompoundChildrenAreHitByTheirOwnLayer) {
