@@ -6,13 +6,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Widgets.h"
 #include "game/audio/BrandManager.h"
 #include "game/audio/SetBrandAccordSettings.h"
 #include "game/menus/ConsentManager.h"
-#include "game/menus/WidgetBuilders.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
+
+namespace ui = engine::ui;
 
 // The privacy consent screen between the splash and the main menu: shown until the player
 // accepts once, passed through on every later start.
@@ -20,13 +23,13 @@ void RegisterConsent() {
   engine::SceneManager::Register("Consent", [](engine::Scene&) {
     auto& canvas = engine::GameObject::Create("ConsentCanvas");
     canvas.AddComponent<engine::Canvas>();
-    widgets::Cover("ConsentBackground", canvas, {0.04f, 0.05f, 0.09f, 1});
+    const ui::Palette& palette = ui::CurrentTheme().palette;
+    ui::Cover("ConsentBackground", canvas, palette.backdrop);
     engine::GameObject& panel =
-        widgets::Panel("ConsentPanel", canvas, {0, 0}, {1400, 800}, widgets::kPanel)
-            .GetGameObject();
-    widgets::Label("ConsentTitle", panel, {0, 300}, {1300, 110}, "Your privacy", 72);
-    engine::Text& notice = widgets::Label(
-        "PrivacyText", panel, {0, 60}, {1250, 340},
+        ui::Panel("ConsentPanel", canvas, {{0, 0}, {1400, 800}}, palette.panel).GetGameObject();
+    ui::Label("ConsentTitle", panel, {{0, 300}, {1300, 110}}, "Your privacy", 72);
+    engine::Text& notice = ui::Label(
+        "PrivacyText", panel, {{0, 60}, {1250, 340}},
         "We use your device's advertising identifier to show ads and count how the game is "
         "played.",
         40);
@@ -37,12 +40,12 @@ void RegisterConsent() {
     consent.ConsentPanel = &panel;
     consent.PrivacyUrl = BrandManager::CurrentBrand().privacyUrl;
     engine::Ref<ConsentManager> manager = &consent;
-    widgets::CaptionedButton("OpenPolicyBtn", panel, {-300, -280}, {480, 130}, "PRIVACY POLICY")
+    ui::CaptionedButton("OpenPolicyBtn", panel, {{-300, -280}, {480, 130}}, "PRIVACY POLICY")
         .OnClick()
         .AddListener([manager] {
           if (manager) manager->OpenPolicyBtn();
         });
-    widgets::CaptionedButton("AcceptPrivacyBtn", panel, {300, -280}, {480, 130}, "ACCEPT")
+    ui::CaptionedButton("AcceptPrivacyBtn", panel, {{300, -280}, {480, 130}}, "ACCEPT")
         .OnClick()
         .AddListener([manager] {
           if (manager) manager->AcceptPrivacyBtn();

@@ -9,10 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/VirtualButton.h"
+#include "engine/ui/Widgets.h"
 #include "game/endless/GameplayController.h"
 #include "scenes/EndlessBuild.h"
-#include "scenes/HudWidgets.h"
 
 namespace scenes::endless {
 namespace {
@@ -20,14 +21,18 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-using hud::Bar;
-using hud::ButtonWith;
-using hud::Element;
-using hud::Label;
-using hud::Panel;
+using engine::ui::Element;
+using engine::ui::Icon;
+using engine::ui::Label;
+using engine::ui::Panel;
 
 GameObject& Screen(const std::string& name, GameObject& canvas, const std::string& title) {
-  return hud::Screen(name, canvas, title, 760, 290);
+  return engine::ui::FramedScreen(name, canvas, title, 760, 290);
+}
+
+engine::Button& ButtonWith(const std::string& name, GameObject& parent,
+                           const engine::ui::Placement& at, const std::string& caption) {
+  return engine::ui::CaptionedButton(name, parent, at, caption, engine::ui::HudButton(), "Text");
 }
 
 // The coins of this run as "+N" under the balance (which the run credits only at its end), so
@@ -56,46 +61,48 @@ void BuildHud(GameplayController& run) {
   hud.AddComponent<engine::RectTransform>().Stretch();
   const Vec2 topLeft{0, 1}, top{0.5f, 1}, topRight{1, 1};
   const auto left = engine::TextAnchor::MiddleLeft;
+  const engine::ui::Palette& palette = engine::ui::CurrentTheme().palette;
+  auto bar = [&](const std::string& name, const engine::ui::Placement& at, engine::Color fill) {
+    return &engine::ui::Bar(name, hud, at, fill, palette.hudBarBack);
+  };
 
   // Balance, the run's coins, distance, speed and hits down the left side.
-  Panel("CoinIcon", hud, topLeft, {70, -70}, {64, 64}, {1, 0.8f, 0.1f, 1}).RaycastTarget(false);
-  run.totalCoinsText = &Label("totalCoinsText", hud, topLeft, {260, -70}, {300, 70}, "0", 52, left);
+  Icon("CoinIcon", hud, {{70, -70}, {64, 64}, topLeft}, palette.coin);
+  run.totalCoinsText =
+      &Label("totalCoinsText", hud, {{260, -70}, {300, 70}, topLeft}, "0", 52, left);
   engine::Text& runCoins =
-      Label("runCoinsHudText", hud, topLeft, {260, -135}, {300, 60}, "+0", 46, left);
-  runCoins.SetColor({1, 0.8f, 0.1f, 1});
+      Label("runCoinsHudText", hud, {{260, -135}, {300, 60}, topLeft}, "+0", 46, left);
+  runCoins.SetColor(palette.coin);
   auto& readout = hud.AddComponent<RunCoinsReadout>();
   readout.run = &run;
   readout.text = &runCoins;
   run.totalDistanceCoveredText =
-      &Label("totalDistanceCoveredText", hud, topLeft, {260, -200}, {300, 60}, "0 m", 40, left);
+      &Label("totalDistanceCoveredText", hud, {{260, -200}, {300, 60}, topLeft}, "0 m", 40, left);
   run.playerSpeedText =
-      &Label("playerSpeedText", hud, topLeft, {260, -255}, {300, 60}, "0 KMPH", 40, left);
-  Label("HitsLabel", hud, topLeft, {110, -310}, {160, 60}, "HITS", 36, left);
-  run.allowedHitsText = &Label("allowedHitsText", hud, topLeft, {230, -310}, {100, 60},
+      &Label("playerSpeedText", hud, {{260, -255}, {300, 60}, topLeft}, "0 KMPH", 40, left);
+  Label("HitsLabel", hud, {{110, -310}, {160, 60}, topLeft}, "HITS", 36, left);
+  run.allowedHitsText = &Label("allowedHitsText", hud, {{230, -310}, {100, 60}, topLeft},
                                std::to_string(run.allowedHits), 44, left);
 
   // Run time across the top.
   run.gameplayTimerFillbar =
-      &Bar("gameplayTimerFillbar", hud, top, {0, -60}, {700, 44}, {0.2f, 0.85f, 0.35f, 1});
-  run.gameplayTimerText = &Label("gameplayTimerText", hud, top, {0, -60}, {200, 60}, "", 44);
+      bar("gameplayTimerFillbar", {{0, -60}, {700, 44}, top}, palette.progress);
+  run.gameplayTimerText = &Label("gameplayTimerText", hud, {{0, -60}, {200, 60}, top}, "", 44);
 
   // Power-ups under it.
-  Label("BoosterLabel", hud, top, {-470, -130}, {200, 40}, "BOOST", 30);
-  run.boosterLifeFillbar =
-      &Bar("boosterLifeFillbar", hud, top, {-200, -130}, {320, 26}, {0.2f, 0.6f, 1, 1});
-  Label("MagnetLabel", hud, top, {470, -130}, {200, 40}, "MAGNET", 30);
-  run.magnetLifeFillbar =
-      &Bar("magnetLifeFillbar", hud, top, {200, -130}, {320, 26}, {0.9f, 0.25f, 0.3f, 1});
+  Label("BoosterLabel", hud, {{-470, -130}, {200, 40}, top}, "BOOST", 30);
+  run.boosterLifeFillbar = bar("boosterLifeFillbar", {{-200, -130}, {320, 26}, top}, palette.boost);
+  Label("MagnetLabel", hud, {{470, -130}, {200, 40}, top}, "MAGNET", 30);
+  run.magnetLifeFillbar = bar("magnetLifeFillbar", {{200, -130}, {320, 26}, top}, palette.magnet);
   for (int i = 0; i < 3; ++i) {
-    engine::Image& bolt = Panel("boltsCollectedIndicator" + std::to_string(i), hud, top,
-                                {-60.0f + 60 * i, -190}, {44, 44}, {0.3f, 0.8f, 1, 1});
-    bolt.RaycastTarget(false);
+    engine::Image& bolt = Icon("boltsCollectedIndicator" + std::to_string(i), hud,
+                               {{-60.0f + 60 * i, -190}, {44, 44}, top}, palette.bolt);
     bolt.GetGameObject().SetActive(false);
     run.boltsCollectedIndicators.push_back(&bolt);
   }
 
   engine::Ref<GameplayController> controller(&run);
-  ButtonWith("PauseGame", hud, topRight, {-90, -80}, {120, 120}, "II")
+  ButtonWith("PauseGame", hud, {{-90, -80}, {120, 120}, topRight}, "II")
       .OnClick()
       .AddListener([controller] {
         if (controller) controller->PauseGame();
@@ -104,25 +111,25 @@ void BuildHud(GameplayController& run) {
   // On-screen steering, the lower corners.
   for (const char* name : {"LEFT", "RIGHT"}) {
     const bool isLeft = name[0] == 'L';
-    GameObject& o =
-        Element(name, hud, {isLeft ? 0.0f : 1.0f, 0}, {isLeft ? 200.0f : -200.0f, 190}, {320, 320});
-    o.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.18f});
+    GameObject& o = Element(
+        name, hud, {{isLeft ? 200.0f : -200.0f, 190}, {320, 320}, {isLeft ? 0.0f : 1.0f, 0}});
+    o.AddComponent<engine::Image>().SetColor(palette.touchPad);
     o.AddComponent<engine::VirtualButton>(name);
-    Label("Text", o, {0.5f, 0.5f}, {0, 0}, {320, 320}, isLeft ? "<" : ">", 120);
+    Label("Text", o, {{0, 0}, {320, 320}}, isLeft ? "<" : ">", 120);
   }
 
   GameObject& pause = Screen("gamePauseScreen", canvas, "PAUSED");
-  ButtonWith("ResumeGame", pause, {0.5f, 0.5f}, {0, 110}, {520, 120}, "RESUME")
+  ButtonWith("ResumeGame", pause, {{0, 110}, {520, 120}}, "RESUME")
       .OnClick()
       .AddListener([controller] {
         if (controller) controller->ResumeGame();
       });
-  ButtonWith("RestartGame", pause, {0.5f, 0.5f}, {0, -40}, {520, 120}, "RESTART")
+  ButtonWith("RestartGame", pause, {{0, -40}, {520, 120}}, "RESTART")
       .OnClick()
       .AddListener([controller] {
         if (controller) controller->RestartGame();
       });
-  ButtonWith("ExitGame", pause, {0.5f, 0.5f}, {0, -190}, {520, 120}, "EXIT")
+  ButtonWith("ExitGame", pause, {{0, -190}, {520, 120}}, "EXIT")
       .OnClick()
       .AddListener([controller] {
         if (controller) controller->ExitGame();
@@ -130,26 +137,23 @@ void BuildHud(GameplayController& run) {
   run.gamePauseScreen = &pause;
 
   GameObject& end = Screen("gameEndScreen", canvas, "RUN OVER");
-  Label("RunCoinsLabel", end, {0.5f, 0.5f}, {-150, 140}, {400, 70}, "COINS THIS RUN", 38);
-  run.runCoinsText = &Label("runCoinsText", end, {0.5f, 0.5f}, {230, 140}, {240, 70}, "0", 52);
-  Label("BalanceLabel", end, {0.5f, 0.5f}, {-150, 50}, {400, 70}, "BALANCE", 38);
-  run.TotalEarnedCoin = &Label("TotalEarnedCoin", end, {0.5f, 0.5f}, {230, 50}, {240, 70}, "0", 52);
-  ButtonWith("RestartGame", end, {0.5f, 0.5f}, {0, -90}, {520, 120}, "RESTART")
+  Label("RunCoinsLabel", end, {{-150, 140}, {400, 70}}, "COINS THIS RUN", 38);
+  run.runCoinsText = &Label("runCoinsText", end, {{230, 140}, {240, 70}}, "0", 52);
+  Label("BalanceLabel", end, {{-150, 50}, {400, 70}}, "BALANCE", 38);
+  run.TotalEarnedCoin = &Label("TotalEarnedCoin", end, {{230, 50}, {240, 70}}, "0", 52);
+  ButtonWith("RestartGame", end, {{0, -90}, {520, 120}}, "RESTART")
       .OnClick()
       .AddListener([controller] {
         if (controller) controller->RestartGame();
       });
-  ButtonWith("ExitGame", end, {0.5f, 0.5f}, {0, -240}, {520, 120}, "EXIT")
-      .OnClick()
-      .AddListener([controller] {
-        if (controller) controller->ExitGame();
-      });
+  ButtonWith("ExitGame", end, {{0, -240}, {520, 120}}, "EXIT").OnClick().AddListener([controller] {
+    if (controller) controller->ExitGame();
+  });
   run.gameEndScreen = &end;
 
   GameObject& loading =
-      Panel("loadingScreen", canvas, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, {0.03f, 0.04f, 0.08f, 1})
-          .GetGameObject();
-  Label("LoadingText", loading, {0.5f, 0.5f}, {0, 0}, {800, 120}, "LOADING...", 72);
+      Panel("loadingScreen", canvas, {{0, 0}, {1920, 1080}}, palette.hudLoading).GetGameObject();
+  Label("LoadingText", loading, {{0, 0}, {800, 120}}, "LOADING...", 72);
   loading.SetActive(false);
   run.loadingScreen = &loading;
 }

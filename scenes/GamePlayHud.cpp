@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/VirtualButton.h"
+#include "engine/ui/Widgets.h"
 #include "game/audio/ClipLibrary.h"
 #include "game/levels/ButtonPressRelay.h"
 #include "game/levels/CarHealth.h"
@@ -22,7 +24,6 @@
 #include "game/menus/NumberCounterSystem.h"
 #include "packages/vehicle/VehicleDashboard.h"
 #include "scenes/GamePlayBuild.h"
-#include "scenes/HudWidgets.h"
 
 namespace scenes::gameplay {
 namespace {
@@ -30,28 +31,28 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-using hud::Element;
-using hud::kBarBack;
-using hud::kCentre;
-using hud::Label;
-using hud::Panel;
+using engine::ui::Element;
+using engine::ui::Icon;
+using engine::ui::Label;
+using engine::ui::Panel;
 
 template <class F>
-engine::Button& ButtonWith(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                           Vec2 size, const std::string& caption, F onClick) {
-  engine::Button& button = hud::ButtonWith(name, parent, anchor, position, size, caption);
+engine::Button& ButtonWith(const std::string& name, GameObject& parent,
+                           const engine::ui::Placement& at, const std::string& caption, F onClick) {
+  engine::Button& button =
+      engine::ui::CaptionedButton(name, parent, at, caption, engine::ui::HudButton(), "Text");
   button.OnClick().AddListener(onClick);
   return button;
 }
 
 GameObject& Screen(const std::string& name, GameObject& canvas, const std::string& title) {
-  return hud::Screen(name, canvas, title, 820, 320);
+  return engine::ui::FramedScreen(name, canvas, title, 820, 320);
 }
 
 NumberCounterSystem& CounterRow(GameObject& screen, const std::string& name,
                                 const std::string& caption, float y) {
-  Label(name + "Label", screen, kCentre, {-170, y}, {420, 70}, caption, 40);
-  engine::Text& value = Label(name, screen, kCentre, {230, y}, {260, 70}, "0", 52);
+  Label(name + "Label", screen, {{-170, y}, {420, 70}}, caption, 40);
+  engine::Text& value = Label(name, screen, {{230, y}, {260, 70}}, "0", 52);
   auto& counter = value.GetGameObject().AddComponent<NumberCounterSystem>();
   counter.Text = &value;
   return counter;
@@ -66,19 +67,20 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   GameObject& hud = GameObject::Create("Hud", &canvas);
   hud.AddComponent<engine::RectTransform>().Stretch();
   const Vec2 topLeft{0, 1}, top{0.5f, 1}, topRight{1, 1}, bottomRight{1, 0};
+  const engine::ui::Palette& palette = engine::ui::CurrentTheme().palette;
   engine::Ref<MVL_GamePlay> levelRef(&level);
   engine::Ref<CarHealth> healthRef(&health);
   engine::Ref<commonScript> hubRef(&hub);
 
   // Health and coins on the left, speed below them.
-  Label("HealthLabel", hud, topLeft, {110, -70}, {160, 60}, "HEALTH", 34);
+  Label("HealthLabel", hud, {{110, -70}, {160, 60}, topLeft}, "HEALTH", 34);
   char shownHealth[8];
   std::snprintf(shownHealth, sizeof shownHealth, "%02d", health.MyHealth());
-  level.HealthText = &Label("HealthText", hud, topLeft, {250, -70}, {120, 70}, shownHealth, 52);
-  Panel("CoinIcon", hud, topLeft, {70, -150}, {56, 56}, {1, 0.8f, 0.1f, 1}).RaycastTarget(false);
-  hub.CoinCollectText = &Label("CoinCollectText", hud, topLeft, {200, -150}, {180, 70}, "0", 52);
-  engine::Text& speed = Label("SpeedText", hud, topLeft, {190, -230}, {300, 60}, "0", 44);
-  Label("KmhLabel", hud, topLeft, {330, -230}, {120, 60}, "KM/H", 30);
+  level.HealthText = &Label("HealthText", hud, {{250, -70}, {120, 70}, topLeft}, shownHealth, 52);
+  Icon("CoinIcon", hud, {{70, -150}, {56, 56}, topLeft}, palette.coin);
+  hub.CoinCollectText = &Label("CoinCollectText", hud, {{200, -150}, {180, 70}, topLeft}, "0", 52);
+  engine::Text& speed = Label("SpeedText", hud, {{190, -230}, {300, 60}, topLeft}, "0", 44);
+  Label("KmhLabel", hud, {{330, -230}, {120, 60}, topLeft}, "KM/H", 30);
   GameObject::Create("VehicleDashboard")
       .AddComponent<packages::vehicle::VehicleDashboard>()
       .SpeedText(&speed);
@@ -86,15 +88,15 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   // Position and lap across the top.
   auto& readouts = hud.AddComponent<LevelHud>();
   readouts.race = &race;
-  readouts.positionText = &Label("positionText", hud, top, {-170, -60}, {300, 70}, "POS -", 48);
-  readouts.lapText = &Label("lapText", hud, top, {170, -60}, {300, 70}, "LAP -", 48);
+  readouts.positionText = &Label("positionText", hud, {{-170, -60}, {300, 70}, top}, "POS -", 48);
+  readouts.lapText = &Label("lapText", hud, {{170, -60}, {300, 70}, top}, "LAP -", 48);
 
-  ButtonWith("OnClickPauseButton", hud, topRight, {-90, -80}, {120, 120}, "II", [levelRef] {
+  ButtonWith("OnClickPauseButton", hud, {{-90, -80}, {120, 120}, topRight}, "II", [levelRef] {
     if (levelRef) levelRef->OnClickPauseButton();
   });
 
   // Driving controls, shown when the countdown ends.
-  GameObject& controls = Element("Controls", hud, kCentre, {0, 0}, {1920, 1080});
+  GameObject& controls = Element("Controls", hud, {{0, 0}, {1920, 1080}});
   struct Pad {
     const char* name;
     const char* caption;
@@ -104,16 +106,16 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
               {"BRAKE", "BRAKE", {1, 0}, {-560, 150}},
               {"ACCELERATE", "GO", {1, 0}, {-200, 190}}};
   for (const Pad& pad : pads) {
-    GameObject& o = Element(pad.name, controls, pad.anchor, pad.position, {260, 260});
-    o.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.18f});
+    GameObject& o = Element(pad.name, controls, {pad.position, {260, 260}, pad.anchor});
+    o.AddComponent<engine::Image>().SetColor(palette.touchPad);
     o.AddComponent<engine::VirtualButton>(pad.name);
-    Label("Text", o, kCentre, {0, 0}, {260, 260}, pad.caption, 64);
+    Label("Text", o, {{0, 0}, {260, 260}}, pad.caption, 64);
   }
   // Nitro: a held button (also the N key and the "NITRO" virtual button) and its bar.
-  GameObject& nitroObject = Element("NitroBtn", controls, bottomRight, {-200, 470}, {220, 220});
-  nitroObject.AddComponent<engine::Image>().SetColor({0.2f, 0.6f, 1, 1});
+  GameObject& nitroObject = Element("NitroBtn", controls, {{-200, 470}, {220, 220}, bottomRight});
+  nitroObject.AddComponent<engine::Image>().SetColor(palette.boost);
   auto& nitroButton = nitroObject.AddComponent<engine::Button>();
-  Label("Text", nitroObject, kCentre, {0, 0}, {220, 220}, "NITRO", 44);
+  Label("Text", nitroObject, {{0, 0}, {220, 220}}, "NITRO", 44);
   hub.nitrobutton = &nitroButton;
   auto& fade = nitroObject.AddComponent<ChangeAlpha>();
   fade.deltaTimeMultiplier = 3;
@@ -129,18 +131,11 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
     if (hubRef) hubRef->onNitroButtonUp();
     if (fadeRef) fadeRef->ChangeImageAplpha(false);
   });
-  engine::Image& nitroBack = Panel("nitroBack", hud, topRight, {-330, -200}, {400, 34}, kBarBack);
-  nitroBack.RaycastTarget(false);
-  auto& nitroFill =
-      GameObject::Create("nitroFill", &nitroBack.GetGameObject()).AddComponent<engine::Image>();
-  nitroFill.GetGameObject().AddComponent<engine::RectTransform>().Stretch();
-  nitroFill.SetColor({0.2f, 0.6f, 1, 1});
-  nitroFill.Filled(true);
-  nitroFill.RaycastTarget(false);
-  readouts.nitroFill = &nitroFill;
-  Label("NitroLabel", hud, topRight, {-330, -150}, {300, 50}, "NITRO", 32);
+  readouts.nitroFill = &engine::ui::Bar("nitroFill", hud, {{-330, -200}, {400, 34}, topRight},
+                                        palette.boost, palette.hudBarBack, "nitroBack");
+  Label("NitroLabel", hud, {{-330, -150}, {300, 50}, topRight}, "NITRO", 32);
   engine::Button& resetButton =
-      ButtonWith("ResetCar", controls, topRight, {-90, -230}, {120, 120}, "R", [] {});
+      ButtonWith("ResetCar", controls, {{-90, -230}, {120, 120}, topRight}, "R", [] {});
   resetButton.OnClick().AddListener(
       [healthRef, button = engine::Ref<engine::Button>(&resetButton)] {
         if (healthRef) healthRef->ResetCar(button.Get());
@@ -154,7 +149,7 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
                                               &counter.Go};
   const char* names[] = {"Three", "Two", "One", "Go"};
   for (int i = 0; i < 4; ++i) {
-    engine::Text& word = Label(names[i], hud, kCentre, {0, 120}, {600, 300}, words[i], 220);
+    engine::Text& word = Label(names[i], hud, {{0, 120}, {600, 300}}, words[i], 220);
     *slots[i] = &word.GetGameObject();
     word.GetGameObject().SetActive(false);
   }
@@ -162,13 +157,13 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
 
   // Pause.
   GameObject& pause = Screen("PauseScreen", canvas, "PAUSED");
-  ButtonWith("OnClickResume", pause, kCentre, {0, 120}, {520, 120}, "RESUME", [levelRef] {
+  ButtonWith("OnClickResume", pause, {{0, 120}, {520, 120}}, "RESUME", [levelRef] {
     if (levelRef) levelRef->OnClickResume();
   });
-  ButtonWith("OnClickRestartButton", pause, kCentre, {0, -30}, {520, 120}, "RESTART", [levelRef] {
+  ButtonWith("OnClickRestartButton", pause, {{0, -30}, {520, 120}}, "RESTART", [levelRef] {
     if (levelRef) levelRef->OnClickRestartButton();
   });
-  ButtonWith("OnClickHomeButton", pause, kCentre, {0, -180}, {520, 120}, "HOME", [levelRef] {
+  ButtonWith("OnClickHomeButton", pause, {{0, -180}, {520, 120}}, "HOME", [levelRef] {
     if (levelRef) levelRef->OnClickHomeButton();
   });
   level.PauseScreen = &pause;
@@ -181,40 +176,34 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   NumberCounterSystem& balance = CounterRow(complete, "CoinBalance", "YOUR COINS", -10);
   balance.NumberFormat = "D";
   level.CoinBalance = &balance;
-  ButtonWith("OnClickNextButton", complete, kCentre, {0, -100}, {520, 100}, "NEXT", [levelRef] {
+  ButtonWith("OnClickNextButton", complete, {{0, -100}, {520, 100}}, "NEXT", [levelRef] {
     if (levelRef) levelRef->OnClickNextButton();
   });
-  ButtonWith("OnClickRestartButton", complete, kCentre, {0, -215}, {520, 100}, "RESTART",
-             [levelRef] {
-               if (levelRef) levelRef->OnClickRestartButton();
-             });
-  ButtonWith("OnClickHomeButton", complete, kCentre, {0, -330}, {520, 100}, "HOME", [levelRef] {
+  ButtonWith("OnClickRestartButton", complete, {{0, -215}, {520, 100}}, "RESTART", [levelRef] {
+    if (levelRef) levelRef->OnClickRestartButton();
+  });
+  ButtonWith("OnClickHomeButton", complete, {{0, -330}, {520, 100}}, "HOME", [levelRef] {
     if (levelRef) levelRef->OnClickHomeButton();
   });
   level.CompletePanel = &complete;
 
   GameObject& lost = Screen("LostPanel", canvas, "LEVEL FAILED");
-  ButtonWith("OnClickRestartButton", lost, kCentre, {0, 40}, {520, 120}, "RESTART", [levelRef] {
+  ButtonWith("OnClickRestartButton", lost, {{0, 40}, {520, 120}}, "RESTART", [levelRef] {
     if (levelRef) levelRef->OnClickRestartButton();
   });
-  ButtonWith("OnClickHomeButton", lost, kCentre, {0, -110}, {520, 120}, "HOME", [levelRef] {
+  ButtonWith("OnClickHomeButton", lost, {{0, -110}, {520, 120}}, "HOME", [levelRef] {
     if (levelRef) levelRef->OnClickHomeButton();
   });
   level.LostPanel = &lost;
 
   GameObject& loading =
-      Panel("LoadingScreen", canvas, kCentre, {0, 0}, {1920, 1080}, {0.03f, 0.04f, 0.08f, 1})
-          .GetGameObject();
-  Label("LoadingTitle", loading, kCentre, {0, 100}, {800, 120}, "LOADING", 72);
-  engine::Image& barBack = Panel("LoadingBarBack", loading, kCentre, {0, -40}, {800, 40}, kBarBack);
-  auto& bar =
-      GameObject::Create("LoadingBar", &barBack.GetGameObject()).AddComponent<engine::Image>();
-  bar.GetGameObject().AddComponent<engine::RectTransform>().Stretch();
-  bar.SetColor({0.2f, 0.85f, 0.35f, 1});
-  bar.Filled(true);
+      Panel("LoadingScreen", canvas, {{0, 0}, {1920, 1080}}, palette.hudLoading).GetGameObject();
+  Label("LoadingTitle", loading, {{0, 100}, {800, 120}}, "LOADING", 72);
+  engine::Image& bar = engine::ui::Bar("LoadingBar", loading, {{0, -40}, {800, 40}},
+                                       palette.progress, palette.hudBarBack);
   bar.FillAmount(0);
   level.LoadingBar = &bar;
-  level.LoadingText = &Label("LoadingText", loading, kCentre, {0, -120}, {300, 80}, "00%", 56);
+  level.LoadingText = &Label("LoadingText", loading, {{0, -120}, {300, 80}}, "00%", 56);
   loading.SetActive(false);
   level.LoadingScreen = &loading;
 

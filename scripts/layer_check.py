@@ -23,7 +23,7 @@ DEPENDS = {
     "engine_core": [],
     "engine_platform": ["engine_core"],
     "engine_input": ["engine_core"],
-    "engine_ui": ["engine_core", "engine_input"],
+    "engine_ui": ["engine_core", "engine_input", "engine_platform"],
     "engine_audio": ["engine_core", "engine_platform"],
     "engine_physics": ["engine_core"],
     "engine_render": ["engine_core"],

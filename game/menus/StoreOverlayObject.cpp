@@ -5,16 +5,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Widgets.h"
 #include "game/menus/CoinDisplays.h"
 #include "game/menus/MVL_InAppController.h"
 #include "game/menus/StorePurchaseMessages.h"
-#include "game/menus/WidgetBuilders.h"
 #include "game/menus/internal/MVL_Store.h"
 #include "game/menus/internal/Store.h"
 #include "packages/iap/PurchaseButton.h"
 #include "packages/iap/StoreService.h"
 
 namespace {
+
+namespace ui = engine::ui;
 
 void Fulfil(Store& store, const StoreEntry& entry) {
   switch (entry.operation) {
@@ -91,7 +94,8 @@ std::string StoreButtonName(const StoreEntry& entry) {
 
 engine::GameObject& CreateStoreOverlay(engine::GameObject& parent,
                                        const std::vector<StoreEntry>& entries) {
-  engine::GameObject& panel = widgets::Cover("StorePanel", parent, widgets::kDim).GetGameObject();
+  engine::GameObject& panel =
+      ui::Cover("StorePanel", parent, ui::CurrentTheme().palette.dim).GetGameObject();
   panel.SetActive(false);
   auto& catalogue = panel.AddComponent<MVL_Store>();
   auto& store = panel.AddComponent<Store>();
@@ -100,8 +104,8 @@ engine::GameObject& CreateStoreOverlay(engine::GameObject& parent,
   const engine::Vec2 frameSize{1600, 1080 - kBannerStrip - 2 * kMargin};
   const float frameY = -540 + kMargin + frameSize.y / 2;
   engine::GameObject& frame =
-      widgets::Window("StoreFrame", panel, {0, frameY}, frameSize).GetGameObject();
-  widgets::Label("StoreTitle", frame, {0, 375}, {1200, 100}, "Store", 72);
+      ui::Window("StoreFrame", panel, {{0, frameY}, frameSize}).GetGameObject();
+  ui::Label("StoreTitle", frame, {{0, 375}, {1200, 100}}, "Store", 72);
 
   // Rows of up to four, each row centred, so a short last row sits in the middle.
   constexpr int kColumns = 4;
@@ -121,12 +125,12 @@ engine::GameObject& CreateStoreOverlay(engine::GameObject& parent,
     const int row = static_cast<int>(i) / kColumns;
     const int inRow = row + 1 < rows ? kColumns : count - row * kColumns;
     const engine::Vec2 at{(column - (inRow - 1) / 2.0f) * pitch.x, topRowY - row * pitch.y};
-    engine::Button& button = widgets::CaptionedButton(name, frame, at, cell, "");
-    widgets::Label("ItemTitle", button.GetGameObject(), {0, 85}, {cell.x - 20, 90}, title, 36);
+    engine::Button& button = ui::CaptionedButton(name, frame, {at, cell}, "");
+    ui::Label("ItemTitle", button.GetGameObject(), {{0, 85}, {cell.x - 20, 90}}, title, 36);
     if (entry.operation == StoreOperation::BuyCoins)
-      widgets::Label("ItemAmount", button.GetGameObject(), {0, 0}, {cell.x - 20, 60},
-                     std::to_string(entry.amount) + " coins", 32);
-    widgets::Label("ItemPrice", button.GetGameObject(), {0, -90}, {cell.x - 20, 80}, price, 48);
+      ui::Label("ItemAmount", button.GetGameObject(), {{0, 0}, {cell.x - 20, 60}},
+                std::to_string(entry.amount) + " coins", 32);
+    ui::Label("ItemPrice", button.GetGameObject(), {{0, -90}, {cell.x - 20, 80}}, price, 48);
     AttachPurchase(button, entry, store);
 
     MVL_Store::CurrencyItem item(title, static_cast<int>(i), title, entry.productId);
@@ -140,7 +144,7 @@ engine::GameObject& CreateStoreOverlay(engine::GameObject& parent,
   }
 
   engine::Ref<engine::GameObject> panelRef = &panel;
-  widgets::CaptionedButton("CloseStoreBtn", frame, {735, 380}, {90, 90}, "X")
+  ui::CaptionedButton("CloseStoreBtn", frame, {{735, 380}, {90, 90}}, "X")
       .OnClick()
       .AddListener([panelRef] {
         if (panelRef) panelRef->SetActive(false);

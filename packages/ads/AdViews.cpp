@@ -10,8 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Widgets.h"
 #include "packages/ads/BannerStrip.h"
 #include "packages/ads/Overlay.h"
 
@@ -29,41 +30,24 @@ struct Views {
   std::vector<BannerStrip> shownBanners;
 };
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
-                          engine::Vec2 position, engine::Vec2 size) {
-  auto& object = engine::GameObject::Create(name, &parent);
-  object.AddComponent<engine::RectTransform>().Place(anchor, position, size);
-  return object;
-}
-
-engine::Text& Label(engine::GameObject& parent, const char* name, std::string text, int fontSize,
-                    engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
-  auto& label = Child(parent, name, anchor, position, size).AddComponent<engine::Text>();
-  label.SetText(std::move(text));
-  label.FontSize(fontSize);
-  return label;
-}
+using engine::ui::Label;
 
 engine::Button& ButtonNamed(engine::GameObject& parent, const char* name, const char* caption,
                             engine::Vec2 anchor, engine::Vec2 position) {
-  auto& object = Child(parent, name, anchor, position, {260, 90});
-  object.AddComponent<engine::Image>().SetColor({0.2f, 0.2f, 0.2f, 0.9f});
-  auto& button = object.AddComponent<engine::Button>();
-  Label(object, "Label", caption, 36, {0.5f, 0.5f}, {0, 0}, {260, 90});
-  return button;
+  const engine::ui::Theme& theme = engine::ui::CurrentTheme();
+  return engine::ui::CaptionedButton(name, parent, {position, {260, 90}, anchor}, caption,
+                                     {theme.palette.adButton, theme.sizes.adCaption}, "Label");
 }
 
 void BuildCard(Views& v, const Overlay& overlay) {
   auto& card = engine::GameObject::Create("AdOverlay");
   engine::DontDestroyOnLoad(card);
   card.AddComponent<engine::Canvas>().SortingOrder(kAdOverlaySortingOrder);
-  auto& backdrop = engine::GameObject::Create("AdBackdrop", &card);
-  backdrop.AddComponent<engine::RectTransform>().Stretch();
-  backdrop.AddComponent<engine::Image>().SetColor({0.05f, 0.05f, 0.08f, 1});  // blocks touches
-  Label(card, "AdTitle", "Advertisement", 72, {0.5f, 0.6f}, {0, 0}, {1400, 120});
-  Label(card, "AdNetworkText", overlay.Network() + " · " + overlay.Unit(), 32, {0.5f, 0.5f}, {0, 0},
-        {1400, 60});
-  v.countdown = &Label(card, "AdCountdownText", "", 40, {0.5f, 0.4f}, {0, 0}, {1400, 80});
+  engine::ui::Cover("AdBackdrop", card, engine::ui::CurrentTheme().palette.adCard);
+  Label("AdTitle", card, {{0, 0}, {1400, 120}, {0.5f, 0.6f}}, "Advertisement", 72);
+  Label("AdNetworkText", card, {{0, 0}, {1400, 60}}, overlay.Network() + " · " + overlay.Unit(),
+        32);
+  v.countdown = &Label("AdCountdownText", card, {{0, 0}, {1400, 80}, {0.5f, 0.4f}}, "", 40);
   v.close = &ButtonNamed(card, "CloseAdBtn", "Close", {1, 1}, {-170, -80});
   v.close->OnClick().AddListener([] {
     if (auto* o = Overlay::Current()) o->Close();
@@ -122,10 +106,11 @@ void SyncBanners(Views& v) {
     const engine::Vec2 anchor = Anchor(b);
     // Banner units are density-independent points; 2.5 reference units each.
     const engine::Vec2 size{b.size.width * 2.5f, b.size.height * 2.5f};
-    auto& strip = engine::GameObject::Create("BannerAd", v.bannerCanvas.Get());
-    strip.AddComponent<engine::RectTransform>().Place(anchor, {0, 0}, size, anchor);
-    strip.AddComponent<engine::Image>().SetColor({0.95f, 0.85f, 0.2f, 1});
-    Label(strip, "BannerAdText", "Ad", 40, {0.5f, 0.5f}, {0, 0}, size);
+    auto& strip =
+        engine::ui::Panel("BannerAd", *v.bannerCanvas.Get(), {{0, 0}, size, anchor, anchor},
+                          engine::ui::CurrentTheme().palette.adBanner)
+            .GetGameObject();
+    Label("BannerAdText", strip, {{0, 0}, size}, "Ad", 40);
     v.strips.push_back(&strip);
   }
 }

@@ -6,17 +6,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Widgets.h"
 #include "game/audio/GameSettings.h"
 #include "game/menus/CoinDisplays.h"
 #include "game/menus/MVL_MainMenu.h"
 #include "game/menus/StoreOverlayObject.h"
-#include "game/menus/WidgetBuilders.h"
 #include "game/monetization/CrossPromotionObject.h"
 #include "scenes/art/PromoIcons.h"
 #include "scenes/menus/MenuPanels.h"
 
 namespace scenes::menu {
 namespace {
+
+namespace ui = engine::ui;
 
 using engine::GameObject;
 using engine::Ref;
@@ -35,27 +38,26 @@ std::vector<StoreEntry> StoreShelf() {
 }
 
 engine::Slider& VolumeSlider(const std::string& name, GameObject& parent, float y) {
-  widgets::Label(name + "Label", parent, {-460, y}, {260, 80}, name == "Sound" ? "SOUND" : "MUSIC",
-                 44);
-  GameObject& track = widgets::Element(name, parent, {20, y}, {560, 40});
-  track.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.3f, 1});
+  ui::Label(name + "Label", parent, {{-460, y}, {260, 80}}, name == "Sound" ? "SOUND" : "MUSIC",
+            44);
+  GameObject& track = ui::Element(name, parent, {{20, y}, {560, 40}});
+  const ui::Palette& palette = ui::CurrentTheme().palette;
+  track.AddComponent<engine::Image>().SetColor(palette.sliderTrack);
   auto& slider = track.AddComponent<engine::Slider>();
-  GameObject& fill = GameObject::Create(name + "Fill", &track);
-  auto& fillRect = fill.AddComponent<engine::RectTransform>();
-  fillRect.Stretch();
-  fill.AddComponent<engine::Image>().SetColor(widgets::kButton);
-  fill.GetComponent<engine::Image>()->RaycastTarget(false);
-  slider.FillRect(&fillRect);
+  engine::Image& fill = ui::Cover(name + "Fill", track, palette.button);
+  fill.RaycastTarget(false);
+  slider.FillRect(fill.GetGameObject().GetComponent<engine::RectTransform>());
   return slider;
 }
 
 // Settings overlay: the two sliders of the sound settings, with step buttons for keys and
 // scripts, and a close button that saves.
 GameObject& BuildSettingsScreen(GameObject& panel) {
-  GameObject& screen = widgets::Cover("SettingsScreen", panel, widgets::kDim).GetGameObject();
+  GameObject& screen =
+      ui::Cover("SettingsScreen", panel, ui::CurrentTheme().palette.dim).GetGameObject();
   screen.SetActive(false);
-  GameObject& frame = widgets::Window("SettingsFrame", screen, {0, 0}, {1200, 700}).GetGameObject();
-  widgets::Label("SettingsTitle", frame, {0, 270}, {800, 100}, "SETTINGS", 64);
+  GameObject& frame = ui::Window("SettingsFrame", screen, {{0, 0}, {1200, 700}}).GetGameObject();
+  ui::Label("SettingsTitle", frame, {{0, 270}, {800, 100}}, "SETTINGS", 64);
   auto& settings = screen.AddComponent<GameSettings>();
   engine::Slider& sound = VolumeSlider("Sound", frame, 90);
   engine::Slider& music = VolumeSlider("Music", frame, -70);
@@ -81,10 +83,11 @@ GameObject& BuildSettingsScreen(GameObject& panel) {
 }
 
 GameObject& BuildExitScreen(GameObject& panel, Ref<MVL_MainMenu> menu) {
-  GameObject& screen = widgets::Cover("ExitScreen", panel, widgets::kDim).GetGameObject();
+  GameObject& screen =
+      ui::Cover("ExitScreen", panel, ui::CurrentTheme().palette.dim).GetGameObject();
   screen.SetActive(false);
-  GameObject& frame = widgets::Window("ExitFrame", screen, {0, 0}, {1000, 520}).GetGameObject();
-  widgets::Label("ExitQuestion", frame, {0, 120}, {900, 120}, "Do you want to quit the game?", 52);
+  GameObject& frame = ui::Window("ExitFrame", screen, {{0, 0}, {1000, 520}}).GetGameObject();
+  ui::Label("ExitQuestion", frame, {{0, 120}, {900, 120}}, "Do you want to quit the game?", 52);
   ActionButton("ExitGame", frame, {-220, -130}, {340, 120}, "YES", [menu] {
     if (menu) menu->ExitGame();
   });
@@ -103,15 +106,15 @@ void BuildCrossPromotion(GameObject& panel) {
   const std::vector<PromoSlot> slots = {{{-640, 60}, {220, 220}}, {{640, 60}, {220, 220}}};
   GameObject& promos = CreateCrossPromotion(panel, catalogue, slots);
   for (std::size_t n = 0; n < slots.size() && n < catalogue.games.size(); ++n)
-    widgets::Label("CrossPromoCaption" + std::to_string(n), promos,
-                   slots[n].position + engine::Vec2{0, 150}, {320, 60}, "OUR GAMES", 32);
+    ui::Label("CrossPromoCaption" + std::to_string(n), promos,
+              {slots[n].position + engine::Vec2{0, 150}, {320, 60}}, "OUR GAMES", 32);
 }
 
 }  // namespace
 
 MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>& coinTexts) {
   GameObject& panel = FullScreenPanel("MainMenu", canvas, true);
-  panel.AddComponent<engine::Image>().SetColor({0.05f, 0.07f, 0.12f, 0.92f});
+  panel.AddComponent<engine::Image>().SetColor(ui::CurrentTheme().palette.page);
   auto& menu = panel.AddComponent<MVL_MainMenu>();
   Ref<MVL_MainMenu> self = &menu;
   auto call = [self](void (MVL_MainMenu::*op)()) {
@@ -122,10 +125,10 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
 
   // The top 125 units belong to the banner ad; the coin box sits beside it at the right, as on
   // the other panels, and everything else is centred below it.
-  widgets::Label("GameTitle", panel, {0, 310}, {1400, 180}, "LANESHIFT", 140);
+  ui::Label("GameTitle", panel, {{0, 310}, {1400, 180}}, "LANESHIFT", 140);
   GameObject& coins = CoinBox(panel, {700, 470}, {440, 100});
   // Empty until the balance is known, so the first showing sets it rather than counting to it.
-  engine::Text& coinText = widgets::Label("MainMenuCoins", coins, {-20, 0}, {240, 90}, "", 48);
+  engine::Text& coinText = ui::Label("MainMenuCoins", coins, {{-20, 0}, {240, 90}}, "", 48);
   menus::CountCoinsOn(coinText);
   coinTexts.push_back(&coinText);
   ActionButton("CoinPlusBtn", coins, {170, 0}, {80, 80}, "+", call(&MVL_MainMenu::CoinPlusBtn));

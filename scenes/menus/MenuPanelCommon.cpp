@@ -4,11 +4,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/menus/WidgetBuilders.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Widgets.h"
 #include "scenes/art/MenuIcons.h"
 #include "scenes/menus/MenuPanels.h"
 
 namespace scenes::menu {
+
+namespace ui = engine::ui;
 
 engine::GameObject& FullScreenPanel(const std::string& name, engine::GameObject& canvas,
                                     bool active) {
@@ -21,18 +24,16 @@ engine::GameObject& FullScreenPanel(const std::string& name, engine::GameObject&
 engine::GameObject& CoinBox(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size) {
   art::RegisterMenuIcons();
   engine::GameObject& box =
-      widgets::Panel("CoinBox", parent, position, size, {0.1f, 0.13f, 0.22f, 1}).GetGameObject();
-  engine::Image& icon =
-      widgets::Panel("CoinIcon", box, {-size.x / 2 + 50, 0}, {64, 64}, {1, 1, 1, 1});
-  icon.Sprite(art::kCoinIcon);
-  icon.RaycastTarget(false);
+      ui::Panel("CoinBox", parent, {position, size}, ui::CurrentTheme().palette.coinBox)
+          .GetGameObject();
+  ui::Icon("CoinIcon", box, {{-size.x / 2 + 50, 0}, {64, 64}}, {1, 1, 1, 1}, art::kCoinIcon);
   return box;
 }
 
 engine::GameObject& ActionButton(const std::string& name, engine::GameObject& parent,
                                  engine::Vec2 position, engine::Vec2 size,
                                  const std::string& caption, std::function<void()> fn) {
-  engine::Button& button = widgets::CaptionedButton(name, parent, position, size, caption);
+  engine::Button& button = ui::CaptionedButton(name, parent, {position, size}, caption);
   button.OnClick().AddListener(std::move(fn));
   return button.GetGameObject();
 }

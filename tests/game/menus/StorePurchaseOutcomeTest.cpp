@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widgets.h"
 #include "game/menus/CoinDisplays.h"
 #include "game/menus/InAppControllerObject.h"
 #include "game/menus/MVL_InAppController.h"
 #include "game/menus/StoreOverlayObject.h"
 #include "game/menus/StorePurchaseMessages.h"
 #include "game/menus/UpdateCoinEveryWhere.h"
-#include "game/menus/WidgetBuilders.h"
 #include "game/monetization/AdManager.h"
 #include "packages/ads/BannerStrip.h"
 #include "tests/game/menus/EconomyFixture.h"
@@ -96,8 +96,8 @@ TEST_F(StorePurchaseOutcomeTest, AnyButtonCanBuyTheRemovalAndTheBannerGoesAtOnce
   Moravel::Monetization::AdManager::Instance()->ShowBannerAd(packages::ads::AdPosition::Top);
   StepSeconds(1);
   ASSERT_FALSE(packages::ads::VisibleBanners().empty());
-  engine::Button& noAds = widgets::CaptionedButton(
-      "NoAdsElsewhere", *engine::GameObject::Find("StoreCanvas"), {0, 0}, {300, 120}, "NO ADS");
+  engine::Button& noAds = engine::ui::CaptionedButton(
+      "NoAdsElsewhere", *engine::GameObject::Find("StoreCanvas"), {{0, 0}, {300, 120}}, "NO ADS");
   AttachStorePurchase(noAds, kRemoveAds, *overlay);
   overlay->SetActive(false);
   Step(1);
