@@ -8,8 +8,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/LowPolyCar.h"
 #include "scenes/art/Scenery.h"
@@ -29,47 +29,30 @@ float LaneX(int lane) {
   return (static_cast<float>(lane) - (kLanes - 1) * 0.5f) * kLaneWidth;
 }
 
-GameObject& UiElement(const char* name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
-                      Vec2 pivot = {0.5f, 0.5f}) {
-  GameObject& obj = GameObject::Create(name, &parent);
-  obj.AddComponent<engine::RectTransform>().Place(anchor, position, size, pivot);
-  return obj;
-}
-
-engine::Text& Label(const char* name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
-                    std::string text, int fontSize,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-  auto& label = UiElement(name, parent, anchor, position, size).AddComponent<engine::Text>(text);
-  label.FontSize(fontSize);
-  label.Alignment(align);
-  return label;
-}
-
-engine::Image& Panel(const char* name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
-                     Color color) {
-  auto& image = UiElement(name, parent, anchor, position, size).AddComponent<engine::Image>();
-  image.SetColor(color);
-  return image;
-}
+using engine::ui::Label;
+using engine::ui::Panel;
 
 void BuildHud() {
   GameObject& canvas = GameObject::Create("Canvas");
   canvas.AddComponent<engine::Canvas>();
   const Color bar{0.05f, 0.07f, 0.12f, 0.72f};
-  GameObject& top = Panel("TopBar", canvas, {0.5f, 1}, {0, -70}, {1880, 120}, bar).GetGameObject();
-  Label("coinsText", top, {0, 0.5f}, {230, 0}, {400, 90}, "COINS 1250", 56,
+  GameObject& top =
+      Panel("TopBar", canvas, {{0, -70}, {1880, 120}, {0.5f, 1}}, bar).GetGameObject();
+  Label("coinsText", top, {{230, 0}, {400, 90}, {0, 0.5f}}, "COINS 1250", 56,
         engine::TextAnchor::MiddleLeft);
-  Label("gameplayTimerText", top, {0.5f, 0.5f}, {0, 0}, {400, 100}, "01:30", 72);
-  Label("hitsText", top, {1, 0.5f}, {-230, 0}, {400, 90}, "HITS 3", 56,
+  Label("gameplayTimerText", top, {{0, 0}, {400, 100}}, "01:30", 72);
+  Label("hitsText", top, {{-230, 0}, {400, 90}, {1, 0.5f}}, "HITS 3", 56,
         engine::TextAnchor::MiddleRight);
 
   // Power-up meters: a horizontal bar and a radial dial.
-  Panel("BoosterBack", canvas, {0, 1}, {260, -190}, {420, 36}, {0, 0, 0, 0.6f});
-  auto& booster = Panel("BoosterFill", canvas, {0, 1}, {260, -190}, {420, 36}, {1, 0.75f, 0.1f, 1});
+  Panel("BoosterBack", canvas, {{260, -190}, {420, 36}, {0, 1}}, {0, 0, 0, 0.6f});
+  auto& booster =
+      Panel("BoosterFill", canvas, {{260, -190}, {420, 36}, {0, 1}}, {1, 0.75f, 0.1f, 1});
   booster.Filled(true);
   booster.FillAmount(0.65f);
-  Panel("MagnetBack", canvas, {1, 1}, {-140, -230}, {130, 130}, {0, 0, 0, 0.6f}).Sprite("glow");
-  auto& magnet = Panel("MagnetFill", canvas, {1, 1}, {-140, -230}, {120, 120}, {0.3f, 0.8f, 1, 1});
+  Panel("MagnetBack", canvas, {{-140, -230}, {130, 130}, {1, 1}}, {0, 0, 0, 0.6f}).Sprite("glow");
+  auto& magnet =
+      Panel("MagnetFill", canvas, {{-140, -230}, {120, 120}, {1, 1}}, {0.3f, 0.8f, 1, 1});
   magnet.Filled(true);
   magnet.Method(engine::FillMethod::Radial360);
   magnet.FillOrigin(2);
@@ -78,11 +61,12 @@ void BuildHud() {
   // On-screen steering controls.
   for (int side = 0; side < 2; ++side) {
     const char* name = side ? "RIGHT" : "LEFT";
-    auto& pad = Panel(name, canvas, {side ? 1.0f : 0.0f, 0}, {side ? -170.0f : 170.0f, 170},
-                      {240, 240}, {1, 1, 1, 0.25f});
-    Label("Arrow", pad.GetGameObject(), {0.5f, 0.5f}, {0, 0}, {240, 240}, side ? ">" : "<", 140);
+    auto& pad =
+        Panel(name, canvas, {{side ? -170.0f : 170.0f, 170}, {240, 240}, {side ? 1.0f : 0.0f, 0}},
+              {1, 1, 1, 0.25f});
+    Label("Arrow", pad.GetGameObject(), {{0, 0}, {240, 240}}, side ? ">" : "<", 140);
   }
-  Label("infoText", canvas, {0.5f, 0}, {0, 90}, {1100, 120},
+  Label("infoText", canvas, {{0, 90}, {1100, 120}, {0.5f, 0}},
         "Lane 0 is on the left \xE2\x80\x94 red car in lane 0, blue car in lane 3", 38);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
 #include "game/core/SaveData.h"
 #include "game/monetization/internal/CrossPromo.h"
 
@@ -36,11 +37,11 @@ engine::GameObject& CreateCrossPromotion(engine::GameObject& parent,
   for (const PromotedGame& game : catalogue.games) icons.push_back({game.icon, game.storeUrl});
   const std::size_t count = std::min(slots.size(), icons.size());
   for (std::size_t n = 0; n < count; ++n) {
-    auto& element = engine::GameObject::Create("CrossPromo" + std::to_string(n), &holder);
-    element.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, slots[n].position,
-                                                        slots[n].size);
-    element.AddComponent<engine::Image>().SetColor({1, 1, 1, 1});
-    auto& button = element.AddComponent<engine::Button>();
+    // White, so the icon shows in its own colours; no caption.
+    auto& button =
+        engine::ui::CaptionedButton("CrossPromo" + std::to_string(n), holder,
+                                    {slots[n].position, slots[n].size}, "", {{1, 1, 1, 1}});
+    engine::GameObject& element = button.GetGameObject();
     auto& promo = element.AddComponent<CrossPromo>();
     promo.Icons = icons;
     promo.refreshInterval = catalogue.refreshInterval;

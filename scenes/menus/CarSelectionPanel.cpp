@@ -7,16 +7,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Widgets.h"
 #include "game/core/CarCatalogue.h"
 #include "game/menus/CoinDisplays.h"
 #include "game/menus/MVL_PlayerSelection.h"
 #include "game/menus/StorePrices.h"
-#include "game/menus/WidgetBuilders.h"
 #include "scenes/menus/MenuPanels.h"
 #include "scenes/menus/Showroom.h"
 
 namespace scenes::menu {
 namespace {
+
+namespace ui = engine::ui;
 
 using engine::GameObject;
 using engine::Ref;
@@ -36,8 +39,8 @@ std::vector<PlayerAttributes> ShowroomCars(GameObject* showroomCar) {
     a.RimColor = car.rimColor;
     a.RealPrice = menus::RealPriceOf(car.productId);
     const catalogue::CarBars& b = car.bars;
-    a.PlayerInfo = {car.description, b.speed,    b.speedLow, b.handling, b.handlingLow, b.brakes,
-                    b.brakesLow,     b.nitro,    b.nitroLow, b.fuel,     b.fuelLow};
+    a.PlayerInfo = {car.description, b.speed, b.speedLow, b.handling, b.handlingLow, b.brakes,
+                    b.brakesLow,     b.nitro, b.nitroLow, b.fuel,     b.fuelLow};
     out.push_back(std::move(a));
   }
   return out;
@@ -48,17 +51,16 @@ void StatRow(GameObject& parent, const std::string& caption, const std::string& 
              const std::string& low, float y, Ref<engine::Image>& highBar,
              Ref<engine::Image>& lowBar) {
   // Caption and bars both stay inside the 600-wide description box.
-  widgets::Label(caption + "Caption", parent, {-185, y}, {200, 60}, caption, 30);
+  ui::Label(caption + "Caption", parent, {{-185, y}, {200, 60}}, caption, 30);
+  const ui::Palette& palette = ui::CurrentTheme().palette;
   auto bar = [&](const std::string& name, float dy, engine::Color color) -> engine::Image& {
-    widgets::Panel(name + "Back", parent, {105, y + dy}, {350, 18}, {0.15f, 0.16f, 0.22f, 1});
-    engine::Image& image = widgets::Panel(name, parent, {105, y + dy}, {350, 18}, color);
-    image.Filled(true);
+    engine::Image& image =
+        ui::Bar(name, parent, {{105, y + dy}, {350, 18}}, color, palette.meterBack);
     image.FillAmount(0);
-    image.RaycastTarget(false);
     return image;
   };
-  highBar = &bar(high, 12, widgets::kButton);
-  lowBar = &bar(low, -12, {0.4f, 0.75f, 0.95f, 1});
+  highBar = &bar(high, 12, palette.button);
+  lowBar = &bar(low, -12, palette.statLow);
 }
 
 }  // namespace
@@ -82,20 +84,20 @@ MVL_PlayerSelection& BuildCarSelectionPanel(GameObject& canvas, const Showroom& 
       ShowroomCars(showroom.root ? showroom.root->FindChild("ShowroomCar") : nullptr);
 
   // The top edge belongs to the banner ad: the title sits just below it, the name below that.
-  widgets::Label("CarSelectionTitle", panel, {0, 360}, {900, 80}, "CHOOSE YOUR CAR", 52);
+  ui::Label("CarSelectionTitle", panel, {{0, 360}, {900, 80}}, "CHOOSE YOUR CAR", 52);
   GameObject& coins = CoinBox(panel, {740, 470}, {360, 100});
   // Empty until the panel first shows the balance, which it then sets rather than counts to.
-  engine::Text& coinText = widgets::Label("CoinsAmount", coins, {30, 0}, {240, 90}, "", 48);
+  engine::Text& coinText = ui::Label("CoinsAmount", coins, {{30, 0}, {240, 90}}, "", 48);
   menus::CountCoinsOn(coinText);
   selection.CoinsAmount = &coinText;
   coinTexts.push_back(&coinText);
-  selection.PlayerName = &widgets::Label("PlayerName", panel, {0, 270}, {600, 100}, "", 72);
+  selection.PlayerName = &ui::Label("PlayerName", panel, {{0, 270}, {600, 100}}, "", 72);
 
-  GameObject& info =
-      widgets::Panel("PlayerInfoObject", panel, {-620, -40}, {600, 640}, widgets::kPanel)
-          .GetGameObject();
+  GameObject& info = ui::Panel("PlayerInfoObject", panel, {{-620, -40}, {600, 640}},
+                               ui::CurrentTheme().palette.panel)
+                         .GetGameObject();
   selection.PlayerInfoObject = &info;
-  engine::Text& description = widgets::Label("PlayerInfoText", info, {0, 220}, {560, 180}, "", 32);
+  engine::Text& description = ui::Label("PlayerInfoText", info, {{0, 220}, {560, 180}}, "", 32);
   selection.PlayerInfoText = &description;
   StatRow(info, "SPEED", "Speed", "SpeedLow", 90, selection.Speed, selection.SpeedLow);
   StatRow(info, "HANDLING", "Handling", "HandlingLow", 0, selection.Handling,
@@ -106,13 +108,12 @@ MVL_PlayerSelection& BuildCarSelectionPanel(GameObject& canvas, const Showroom& 
 
   // The arrows sit in holders: the panel shows and hides the holders, not the arrows.
   GameObject& previousHolder =
-      widgets::Element("PreviousPlayerHolder", panel, {-180, -60}, {160, 160});
+      ui::Element("PreviousPlayerHolder", panel, {{-180, -60}, {160, 160}});
   previousHolder.SetActive(false);
   selection.PreviousPlayer =
-      &widgets::CaptionedButton("PreviousPlayer", previousHolder, {0, 0}, {140, 140}, "<");
-  GameObject& nextHolder = widgets::Element("NextPlayerHolder", panel, {820, -60}, {160, 160});
-  selection.NextPlayer =
-      &widgets::CaptionedButton("NextPlayer", nextHolder, {0, 0}, {140, 140}, ">");
+      &ui::CaptionedButton("PreviousPlayer", previousHolder, {{0, 0}, {140, 140}}, "<");
+  GameObject& nextHolder = ui::Element("NextPlayerHolder", panel, {{820, -60}, {160, 160}});
+  selection.NextPlayer = &ui::CaptionedButton("NextPlayer", nextHolder, {{0, 0}, {140, 140}}, ">");
 
   selection.ChoosePlayer = &ActionButton("ChoosePlayer", panel, {320, -400}, {420, 130}, "SELECT",
                                          call(&MVL_PlayerSelection::SelectPlayer));
@@ -120,7 +121,7 @@ MVL_PlayerSelection& BuildCarSelectionPanel(GameObject& canvas, const Showroom& 
       &ActionButton("PurchasePlayerButton", panel, {320, -400}, {420, 130}, "UNLOCK",
                     call(&MVL_PlayerSelection::OnClickLockButton));
   selection.BackToMenuButton =
-      &widgets::CaptionedButton("BackToMenuButton", panel, {-820, 470}, {200, 100}, "BACK");
+      &ui::CaptionedButton("BackToMenuButton", panel, {{-820, 470}, {200, 100}}, "BACK");
   return selection;
 }
 

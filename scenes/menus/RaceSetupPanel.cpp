@@ -3,46 +3,49 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/levels/ModeSelection.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Widgets.h"
 #include "game/levels/MenuTracks.h"
+#include "game/levels/ModeSelection.h"
 #include "game/menus/StorePrices.h"
-#include "game/menus/WidgetBuilders.h"
 #include "scenes/art/TrackArt.h"
 #include "scenes/menus/MenuPanels.h"
 
 namespace scenes::menu {
 namespace {
 
+namespace ui = engine::ui;
+
 using engine::GameObject;
 using engine::Ref;
 
 // The loading cover the race setup leaves the menu behind: a bar and a percentage.
 void BuildLoadingScreen(GameObject& panel, ModeSelection& setup) {
-  GameObject& cover =
-      widgets::Cover("LoadIngScreen", panel, {0.02f, 0.03f, 0.06f, 1}).GetGameObject();
+  const ui::Palette& palette = ui::CurrentTheme().palette;
+  GameObject& cover = ui::Cover("LoadIngScreen", panel, palette.loadingCover).GetGameObject();
   cover.SetActive(false);
-  widgets::Label("LoadingTitle", cover, {0, 120}, {900, 120}, "LOADING", 80);
-  widgets::Panel("LoadingBarBack", cover, {0, -40}, {1100, 50}, {0.15f, 0.16f, 0.22f, 1});
-  engine::Image& bar = widgets::Panel("LoadingBar", cover, {0, -40}, {1100, 50}, widgets::kButton);
-  bar.Filled(true);
+  ui::Label("LoadingTitle", cover, {{0, 120}, {900, 120}}, "LOADING", 80);
+  engine::Image& bar =
+      ui::Bar("LoadingBar", cover, {{0, -40}, {1100, 50}}, palette.button, palette.meterBack);
   bar.FillAmount(0);
   setup.LoadIngScreen = &cover;
   setup.LoadingBar = &bar;
-  setup.LoadingText = &widgets::Label("LoadingText", cover, {0, -140}, {400, 90}, "00%", 56);
+  setup.LoadingText = &ui::Label("LoadingText", cover, {{0, -140}, {400, 90}}, "00%", 56);
 }
 
 void BuildFreeModePanel(GameObject& panel, ModeSelection& setup, Ref<ModeSelection> self) {
-  GameObject& free = widgets::Panel("FreeModePanel", panel, {0, -150}, {1500, 540}, widgets::kPanel)
-                         .GetGameObject();
+  GameObject& free =
+      ui::Panel("FreeModePanel", panel, {{0, -150}, {1500, 540}}, ui::CurrentTheme().palette.panel)
+          .GetGameObject();
   free.SetActive(false);
   setup.FreeModePanel = &free;
   auto label = [&free](const std::string& name, engine::Vec2 at, engine::Vec2 size, int fontSize) {
-    return &widgets::Label(name, free, at, size, "", fontSize);
+    return &ui::Label(name, free, {at, size}, "", fontSize);
   };
   setup.LevelNumberText = label("LevelNumberText", {-300, 215}, {520, 60}, 40);
   setup.NameText = label("NameText", {-300, 150}, {560, 70}, 56);
   // White, so the track's preview shows in its own colours.
-  setup.LevelImage = &widgets::Panel("LevelImage", free, {-300, -70}, {560, 280}, widgets::kWhite);
+  setup.LevelImage = &ui::Panel("LevelImage", free, {{-300, -70}, {560, 280}}, {1, 1, 1, 1});
   // Each detail value sits beside a caption so a bare number reads as laps or opponents.
   struct Row {
     const char* caption;
@@ -57,7 +60,7 @@ void BuildFreeModePanel(GameObject& panel, ModeSelection& setup, Ref<ModeSelecti
   float y = 210;
   for (const Row& row : rows) {
     if (*row.caption)
-      widgets::Label(std::string(row.name) + "Caption", free, {170, y}, {300, 56}, row.caption, 34);
+      ui::Label(std::string(row.name) + "Caption", free, {{170, y}, {300, 56}}, row.caption, 34);
     setup.*row.field = label(row.name, {450, y}, {260, 56}, 38);
     y -= 62;
   }
@@ -81,7 +84,7 @@ void BuildFreeModePanel(GameObject& panel, ModeSelection& setup, Ref<ModeSelecti
 
 ModeSelection& BuildRaceSetupPanel(GameObject& canvas) {
   GameObject& panel = FullScreenPanel("ModeSelection", canvas, false);
-  panel.AddComponent<engine::Image>().SetColor({0.05f, 0.07f, 0.12f, 0.92f});
+  panel.AddComponent<engine::Image>().SetColor(ui::CurrentTheme().palette.page);
   auto& setup = panel.AddComponent<ModeSelection>();
   Ref<ModeSelection> self = &setup;
   setup.menuTracks = levels::MenuTracks(catalogue::LoadTracks());
@@ -92,18 +95,18 @@ ModeSelection& BuildRaceSetupPanel(GameObject& canvas) {
   }
 
   // The top edge belongs to the banner ad: the title sits just below it.
-  widgets::Label("ModeSelectionTitle", panel, {0, 360}, {900, 90}, "RACE SETUP", 60);
+  ui::Label("ModeSelectionTitle", panel, {{0, 360}, {900, 90}}, "RACE SETUP", 60);
   ActionButton("OnClickBack", panel, {-820, 470}, {200, 100}, "BACK", [self] {
     if (self) self->OnClickBack();
   });
 
-  GameObject& career =
-      widgets::Panel("CareerModePanel", panel, {0, -150}, {1500, 540}, widgets::kPanel)
-          .GetGameObject();
+  GameObject& career = ui::Panel("CareerModePanel", panel, {{0, -150}, {1500, 540}},
+                                 ui::CurrentTheme().palette.panel)
+                           .GetGameObject();
   career.SetActive(false);
   setup.CareerModePanel = &career;
-  widgets::Label("CareerText", career, {0, 110}, {1300, 160},
-                 "Race the numbered levels one after another; each finish unlocks the next.", 44);
+  ui::Label("CareerText", career, {{0, 110}, {1300, 160}},
+            "Race the numbered levels one after another; each finish unlocks the next.", 44);
   ActionButton("OnClickCareerModeButton", career, {0, -130}, {420, 130}, "LEVELS", [self] {
     if (self) self->OnClickCareerModeButton();
   });
