@@ -8,6 +8,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/core/LevelCatalogue.h"
 
@@ -30,7 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   (void)quiet;
   const std::string text(fuzz_support::Text(bytes, size));
   const auto json = nlohmann::json::parse(text, nullptr, false);
-  const bool hasList = json.is_object() && json.contains("levels") && json["levels"].is_array();
+  // The reader also refuses what is too large or too deep to parse, even where a plain parse
+  // would stop early (at a NUL byte, say) and see a list.
+  const bool bounded = engine::JsonBoundsProblem(text, engine::kAssetFileLimit).empty();
+  const bool hasList =
+      bounded && json.is_object() && json.contains("levels") && json["levels"].is_array();
 
   const engine::LogCapture log;
   const auto levels = catalogue::ParseLevels(text);
