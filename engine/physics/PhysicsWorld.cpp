@@ -94,6 +94,7 @@ ColliderRec& WorldImpl::AddCollider(Collider& c) {
 void WorldImpl::RemoveCollider(Collider& c) {
   ColliderRec* rec = c.rec;
   if (!rec) return;
+  std::erase(staleTriggers, rec);
   PurgePairs(*rec);
   if (rec->inWorld) RemoveFromWorld(*rec);
   if (rec->solidChild && rec->body) {
@@ -400,9 +401,13 @@ void WorldImpl::Teleport(BodyRec& b, const Vec3& position, const Quat& rotation)
 }
 
 bool WorldImpl::SyncNeeded(std::uint32_t triggerLayers) const {
-  // Layers need no sync for a query: it reads them from the objects.
-  return structureDirty || reAddAll || boxesStale || (staleTriggerLayers & triggerLayers) ||
-         syncedChanges != Transform::ChangeCount();
+  if (structureDirty || reAddAll || boxesStale || syncedChanges != Transform::ChangeCount())
+    return true;
+  // Layers need no sync for a query, which reads them from the objects; a stale box does if the
+  // query may hit its trigger on the layer it has now.
+  for (const ColliderRec* c : staleTriggers)
+    if ((triggerLayers >> (c->collider->GetGameObject().Layer() & 31)) & 1u) return true;
+  return false;
 }
 
 void WorldImpl::Sync(bool beforeStep, std::uint32_t triggerLayers) {
@@ -431,7 +436,7 @@ void WorldImpl::Sync(bool beforeStep, std::uint32_t triggerLayers) {
         b.shapeDirty = true;
     if (b.shapeDirty) RebuildBody(b);
   }
-  std::uint32_t stale = 0;
+  staleTriggers.clear();
   for (auto& owned : colliders) {
     ColliderRec& c = *owned;
     if (!c.object) continue;
@@ -452,15 +457,13 @@ void WorldImpl::Sync(bool beforeStep, std::uint32_t triggerLayers) {
       c.boxStale = c.body != nullptr;
     }
     if (!c.boxStale) continue;
-    const std::uint32_t bit = 1u << (c.layer & 31);
-    if (triggerLayers & bit) {
+    if ((triggerLayers >> (c.layer & 31)) & 1u) {
       if (c.inWorld) world->updateSingleAabb(c.object.get());
       c.boxStale = false;
     } else {
-      stale |= bit;
+      staleTriggers.push_back(&c);
     }
   }
-  staleTriggerLayers = stale;
   if (refreshStale) boxesStale = false;
   syncedChanges = Transform::ChangeCount();
 }
@@ -498,10 +501,8 @@ void WorldImpl::Step(float dt) {
   ++stepCount;
   // The step refreshed every active object's box.
   boxesStale = false;
-  if (staleTriggerLayers) {
-    for (auto& c : colliders) c->boxStale = false;
-    staleTriggerLayers = 0;
-  }
+  for (ColliderRec* c : staleTriggers) c->boxStale = false;
+  staleTriggers.clear();
   for (auto& owned : bodies) {
     BodyRec& b = *owned;
     b.boxStale = false;

@@ -211,8 +211,8 @@ struct WorldImpl {
   std::uint64_t stepCount = 0;
   // Some body's box is stale (see BodyRec::boxStale).
   bool boxesStale = false;
-  // Layers of the riding triggers whose boxes are stale (see ColliderRec::boxStale).
-  std::uint32_t staleTriggerLayers = 0;
+  // The riding triggers whose boxes are stale (see ColliderRec::boxStale).
+  std::vector<ColliderRec*> staleTriggers;
   bool reAddAll = false;
   bool inStep = false;
 
