@@ -20,10 +20,12 @@
 #include "engine/gl/UiPainter.h"
 #include "engine/gl/Window.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/FrameTimes.h"
 #include "engine/platform/Report.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/UISystem.h"
 
 namespace app {
@@ -116,9 +118,10 @@ int RunWindowed(const Options& options) {
   engine::RenderSystem& render = engine::RenderSystem::Get();
   render.SetBackend(std::move(renderer));
   if (!Prepare(options)) return 2;
-  // The font comes from the assets folder, which Prepare has settled.
-  if (auto painter = engine::UiPainter::Create(engine::Application::AssetsPath() + "/fonts/UI.ttf"))
-    gl.SetOverlay(std::move(painter));
+  // The theme names the font, in the assets folder that Prepare has settled.
+  const std::string font =
+      engine::JoinPath(engine::Application::AssetsPath(), engine::ui::CurrentTheme().font);
+  if (auto painter = engine::UiPainter::Create(font)) gl.SetOverlay(std::move(painter));
 
   // A scripted run (a frame or time budget) steps a fixed delta like the headless run, so its
   // pictures do not depend on the machine's speed; free play follows the wall clock. Both are
