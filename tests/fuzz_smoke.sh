@@ -16,6 +16,8 @@ trap 'rm -rf "$work"' EXIT
 export TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
 found=0
+failed=0
+# Every target runs even after one fails, so one run reports every finding.
 for target in "$LANESHIFT_FUZZ_DIR"/*_fuzz; do
   [ -x "$target" ] || continue
   found=1
@@ -29,10 +31,12 @@ for target in "$LANESHIFT_FUZZ_DIR"/*_fuzz; do
       [ -f "$crash" ] && echo "$name: failing input (base64): $(base64 -w0 "$crash")"
     done
     echo "$name: FAILED"
-    exit 1
+    failed=1
+    continue
   fi
   echo "$name: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$work/$name/log" | tail -n 1)"
 done
 if [ "$found" = 0 ]; then
   echo "fuzz smoke skipped: no fuzz targets in $LANESHIFT_FUZZ_DIR"
 fi
+exit "$failed"
