@@ -28,7 +28,8 @@ struct GpuMesh {
   std::uint64_t id = 0;  // the mesh's, never reused (GL names are)
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
-  float radius = 0;  // bounding sphere around the bounds centre
+  bool closed = false;  // back faces never show: they are culled
+  float radius = 0;     // bounding sphere around the bounds centre
   Vec3 centre{0};
 };
 
@@ -44,6 +45,7 @@ struct DrawItem {
   GpuMesh* mesh;
   GLuint texture;
   bool unlit;
+  bool mirrored;   // a negative scale turns the triangles' winding around
   float distance;  // camera to the bounding sphere's centre
   const MeshRenderer* renderer;
 };
@@ -65,7 +67,8 @@ struct CameraPass {
 };
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
-  return a.mesh == b.mesh && a.texture == b.texture && a.unlit == b.unlit;
+  return a.mesh == b.mesh && a.texture == b.texture && a.unlit == b.unlit &&
+         a.mirrored == b.mirrored;
 }
 
 bool SameColour(const Color& a, const Color& b) {
@@ -140,6 +143,7 @@ struct GlRenderer::Impl {
     m.source = mesh;
     m.id = mesh->Id();
     m.indexCount = static_cast<GLsizei>(mesh->Indices().size());
+    m.closed = mesh->Closed();
     m.centre = mesh->LocalBounds().Center();
     m.radius = glm::length(mesh->LocalBounds().Size()) * 0.5f;
     glGenVertexArrays(1, &m.vao);
@@ -234,8 +238,6 @@ void GlRenderer::Impl::DrawCamera(const CameraPass& pass) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  // The left-handed view flips winding, and thin meshes are seen from both sides: no culling.
-  glDisable(GL_CULL_FACE);
   DrawMeshes(pass);
   sprites.Draw(pass.sprites);
   glDisable(GL_SCISSOR_TEST);
@@ -263,7 +265,8 @@ void GlRenderer::Impl::CollectItems(const RenderSystem& world, const Camera& cam
     const float distance = glm::length(centre - view.cameraPos);
     if (fogHides && distance - radius >= view.fogEnd) continue;
     const Material& m = *r->SharedMaterial();
-    items.push_back({mesh, textures.Get(m.MainTexture()), m.Unlit(), distance, r});
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    items.push_back({mesh, textures.Get(m.MainTexture()), m.Unlit(), mirrored, distance, r});
   }
 }
 
@@ -276,6 +279,7 @@ void GlRenderer::Impl::OrderBatches(std::size_t firstItem) {
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.unlit != b.unlit) return a.unlit < b.unlit;
+    if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
     return a.distance < b.distance;
   });
   const std::size_t firstBatch = batches.size();
@@ -361,8 +365,10 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass) {
   bool begun[2] = {false, false};
   int unlit[2] = {-1, -1};  // uniform state is kept per program
   GLuint boundTexture = 0;
+  int culling = -1;  // 0 off, 1 front faces wound clockwise on screen, 2 counter-clockwise
   glActiveTexture(GL_TEXTURE0);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+  glCullFace(GL_BACK);
   for (std::size_t b = pass.firstBatch; b < pass.endBatch; ++b) {
     const Batch& batch = batches[b];
     const DrawItem& first = items[batch.begin];
@@ -380,6 +386,18 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass) {
     if (unlit[kind] != static_cast<int>(first.unlit)) {
       unlit[kind] = first.unlit;
       program.Unlit(first.unlit);
+    }
+    // The left-handed view shows the meshes' counter-clockwise faces clockwise on screen; open
+    // meshes (planes, roads, signs) are seen from both sides.
+    const int cull = !first.mesh->closed ? 0 : first.mirrored ? 2 : 1;
+    if (cull != culling) {
+      if (cull == 0) {
+        glDisable(GL_CULL_FACE);
+      } else {
+        if (culling <= 0) glEnable(GL_CULL_FACE);
+        glFrontFace(cull == 1 ? GL_CW : GL_CCW);
+      }
+      culling = cull;
     }
     if (kind && first.texture != boundTexture) {
       boundTexture = first.texture;
@@ -400,6 +418,7 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass) {
     glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.end - batch.begin));
   }
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 
@@ -475,6 +494,7 @@ void GlRenderer::Impl::AddTo(gl::FrameDigest& digest, const CameraPass& pass) co
     digest.Value(first.mesh->id);
     digest.Value(first.texture);
     digest.Value(first.unlit);
+    digest.Value(first.mirrored);
     digest.Value(batch.end - batch.begin);
     digest.Bytes(&instances[batch.begin], (batch.end - batch.begin) * sizeof(Instance));
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -79,7 +81,8 @@ std::shared_ptr<const Mesh> Mesh::Cylinder(int segments) {
   const float r = 0.5f, h = 0.5f;
   constexpr float kTau = 6.28318530718f;
   for (int i = 0; i < segments; ++i) {
-    const float a0 = kTau * i / segments, a1 = kTau * (i + 1) / segments;
+    // The last segment ends exactly where the first begins, so the ring is welded shut.
+    const float a0 = kTau * i / segments, a1 = kTau * ((i + 1) % segments) / segments;
     const Vec3 p0(std::cos(a0) * r, 0, std::sin(a0) * r), p1(std::cos(a1) * r, 0, std::sin(a1) * r);
     const auto base = static_cast<std::uint32_t>(b.vertices.size());
     const Vec3 n0 = glm::normalize(p0), n1 = glm::normalize(p1);
@@ -88,18 +91,75 @@ std::shared_ptr<const Mesh> Mesh::Cylinder(int segments) {
     b.vertices.push_back({p1 + Vec3(0, -h, 0), n1, {u1, 0}, {}});
     b.vertices.push_back({p1 + Vec3(0, h, 0), n1, {u1, 1}, {}});
     b.vertices.push_back({p0 + Vec3(0, h, 0), n0, {u0, 1}, {}});
-    b.indices.insert(b.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    // Wound like the box (see Indices), so the cylinder is closed.
+    b.indices.insert(b.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
     for (float y : {h, -h}) {
       const auto c = static_cast<std::uint32_t>(b.vertices.size());
       const Vec3 n(0, y > 0 ? 1 : -1, 0);
       b.vertices.push_back({{0, y, 0}, n, {0.5f, 0.5f}, {}});
       b.vertices.push_back({p0 + Vec3(0, y, 0), n, {0.5f + p0.x, 0.5f + p0.z}, {}});
       b.vertices.push_back({p1 + Vec3(0, y, 0), n, {0.5f + p1.x, 0.5f + p1.z}, {}});
-      b.indices.insert(b.indices.end(), {c, c + 1, c + 2});
+      if (y > 0)
+        b.indices.insert(b.indices.end(), {c, c + 2, c + 1});
+      else
+        b.indices.insert(b.indices.end(), {c, c + 1, c + 2});
     }
   }
   cache[segments] = b.Build("Cylinder");
   return cache[segments];
+}
+
+namespace {
+// An edge between two positions, compared by their exact bits: welded corners of a solid are
+// computed the same way, so a gap is never closed by rounding.
+struct Edge {
+  std::uint32_t bits[6];
+  bool operator==(const Edge& o) const { return std::memcmp(bits, o.bits, sizeof bits) == 0; }
+};
+struct EdgeHash {
+  std::size_t operator()(const Edge& e) const {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint32_t b : e.bits) h = (h ^ b) * 1099511628211ull;
+    return static_cast<std::size_t>(h);
+  }
+};
+Edge MakeEdge(const Vec3& from, const Vec3& to) {
+  Edge e;
+  const float values[6] = {from.x, from.y, from.z, to.x, to.y, to.z};
+  for (int i = 0; i < 6; ++i) {
+    // -0 and 0 are one position.
+    const float v = values[i] == 0 ? 0.0f : values[i];
+    std::memcpy(&e.bits[i], &v, sizeof v);
+  }
+  return e;
+}
+
+bool EnclosesASolid(const std::vector<Vertex>& vertices,
+                    const std::vector<std::uint32_t>& indices) {
+  if (indices.empty() || indices.size() % 3 != 0) return false;
+  // Each directed edge once, and its reverse once.
+  std::unordered_map<Edge, int, EdgeHash> runs;
+  runs.reserve(indices.size());
+  double volume = 0;
+  for (std::size_t t = 0; t < indices.size(); t += 3) {
+    const Vec3 p[3] = {vertices[indices[t]].position, vertices[indices[t + 1]].position,
+                       vertices[indices[t + 2]].position};
+    for (int i = 0; i < 3; ++i)
+      if (++runs[MakeEdge(p[i], p[(i + 1) % 3])] > 1) return false;
+    volume += glm::dot(p[0], glm::cross(p[1], p[2]));
+  }
+  for (const auto& [edge, count] : runs) {
+    const Edge reverse{
+        {edge.bits[3], edge.bits[4], edge.bits[5], edge.bits[0], edge.bits[1], edge.bits[2]}};
+    if (!runs.count(reverse)) return false;
+  }
+  return volume > 0;
+}
+}  // namespace
+
+bool Mesh::Closed() const {
+  if (closed < 0) closed = EnclosesASolid(vertices, indices) ? 1 : 0;
+  return closed == 1;
 }
 
 std::shared_ptr<const Mesh> Mesh::Plane() {

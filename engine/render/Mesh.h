@@ -38,6 +38,11 @@ class Mesh {
   const MeshBounds& LocalBounds() const { return bounds; }
   // Unique for the process; renderers key their GPU copies on it.
   std::uint64_t Id() const { return id; }
+  // Whether the triangles close around a solid, facing out: every edge joins exactly two
+  // triangles that run it in opposite directions, and the winding encloses a positive volume.
+  // From outside such a mesh its back faces never show, so a renderer may skip them. Worked
+  // out on first use.
+  bool Closed() const;
 
   // 1 m cube centred on the origin; uv 0..1 on each face.
   static std::shared_ptr<const Mesh> Box();
@@ -61,6 +66,7 @@ class Mesh {
   std::vector<std::uint32_t> indices;
   MeshBounds bounds;
   std::uint64_t id;
+  mutable signed char closed = -1;  // not yet worked out
 };
 
 }  // namespace engine
