@@ -13,6 +13,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr double kMaxLaneOffset = 1000;  // metres either side of the road's centre
+
 class Reader {
  public:
   explicit Reader(const json& root) : root(root) {}
@@ -25,12 +27,13 @@ class Reader {
       Fallback(key, "is not a number");
       return;
     }
-    const T read = it->get<T>();
-    if (read < min || read > max) {
+    // Compared as a double first: a huge number must not be squeezed into T on the way.
+    const double read = it->get<double>();
+    if (!(read >= static_cast<double>(min) && read <= static_cast<double>(max))) {
       Fallback(key, "is out of range");
       return;
     }
-    value = read;
+    value = std::is_integral_v<T> ? it->get<T>() : static_cast<T>(read);
   }
   void Read(const char* key, bool& value) {
     auto it = root.find(key);
@@ -46,7 +49,10 @@ class Reader {
     std::vector<float> read;
     for (const json& x : *it) {
       if (!x.is_number()) return Fallback(key, "holds a value that is not a number");
-      read.push_back(x.get<float>());
+      const double at = x.get<double>();
+      if (!(at >= -kMaxLaneOffset && at <= kMaxLaneOffset))
+        return Fallback(key, "holds a lane further than 1000 m from the road's centre");
+      read.push_back(static_cast<float>(at));
       if (read.size() > 1 && read.back() <= read[read.size() - 2])
         return Fallback(key, "is not ordered from left to right");
     }

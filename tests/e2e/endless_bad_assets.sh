@@ -21,6 +21,7 @@ run_with broken '{ "lanes": [ -3.5, ' '[1, 2, 3]'
 run_with wrong '{"lanes": [-3.5, 0, 3.5], "startLane": 9, "allowedHits": "many"}' \
   '{"cars": [{"name": "Solo", "topSpeed": 300, "boostTopSpeed": 390, "color": "red"},
              {"name": "Duo", "topSpeed": 300, "boostTopSpeed": 390}]}'
+run_with huge '{"lanes": [-2, 0, 2e38, 4e38], "startGameplayTime": 1e300}' '[1]'
 
 python3 - "$work" <<'PY'
 import json, sys
@@ -43,5 +44,10 @@ report, log = load("wrong")
 assert "'allowedHits' is not a number" in log, log
 assert "catalogue/cars.json: cars[0].color is not three numbers from 0 to 1; using" in log, log
 assert "starting lane 9 is outside the 3 lanes; using lane 2" in log, log
+
+# Numbers too large for the game's floats are refused whole, never turned into infinities.
+report, log = load("huge")
+assert "'lanes' holds a lane further than 1000 m" in log, log
+assert "'startGameplayTime' is out of range" in log, log
 print("ok")
 PY
