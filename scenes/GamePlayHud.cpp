@@ -31,28 +31,24 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-using engine::ui::Element;
-using engine::ui::Icon;
-using engine::ui::Label;
-using engine::ui::Panel;
+namespace ui = engine::ui;
 
 template <class F>
-engine::Button& ButtonWith(const std::string& name, GameObject& parent,
-                           const engine::ui::Placement& at, const std::string& caption, F onClick) {
-  engine::Button& button =
-      engine::ui::CaptionedButton(name, parent, at, caption, engine::ui::HudButton(), "Text");
+engine::Button& ButtonWith(const std::string& name, GameObject& parent, const ui::Placement& at,
+                           const std::string& caption, F onClick) {
+  engine::Button& button = ui::CaptionedButton(name, parent, at, caption, ui::HudButton(), "Text");
   button.OnClick().AddListener(onClick);
   return button;
 }
 
 GameObject& Screen(const std::string& name, GameObject& canvas, const std::string& title) {
-  return engine::ui::FramedScreen(name, canvas, title, 820, 320);
+  return ui::FramedScreen(name, canvas, title, 820, 320);
 }
 
 NumberCounterSystem& CounterRow(GameObject& screen, const std::string& name,
                                 const std::string& caption, float y) {
-  Label(name + "Label", screen, {{-170, y}, {420, 70}}, caption, 40);
-  engine::Text& value = Label(name, screen, {{230, y}, {260, 70}}, "0", 52);
+  ui::Label(name + "Label", screen, {{-170, y}, {420, 70}}, caption, 40);
+  engine::Text& value = ui::Label(name, screen, {{230, y}, {260, 70}}, "0", 52);
   auto& counter = value.GetGameObject().AddComponent<NumberCounterSystem>();
   counter.Text = &value;
   return counter;
@@ -67,20 +63,22 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   GameObject& hud = GameObject::Create("Hud", &canvas);
   hud.AddComponent<engine::RectTransform>().Stretch();
   const Vec2 topLeft{0, 1}, top{0.5f, 1}, topRight{1, 1}, bottomRight{1, 0};
-  const engine::ui::Palette& palette = engine::ui::CurrentTheme().palette;
+  const ui::Palette& palette = ui::CurrentTheme().palette;
   engine::Ref<MVL_GamePlay> levelRef(&level);
   engine::Ref<CarHealth> healthRef(&health);
   engine::Ref<commonScript> hubRef(&hub);
 
   // Health and coins on the left, speed below them.
-  Label("HealthLabel", hud, {{110, -70}, {160, 60}, topLeft}, "HEALTH", 34);
+  ui::Label("HealthLabel", hud, {{110, -70}, {160, 60}, topLeft}, "HEALTH", 34);
   char shownHealth[8];
   std::snprintf(shownHealth, sizeof shownHealth, "%02d", health.MyHealth());
-  level.HealthText = &Label("HealthText", hud, {{250, -70}, {120, 70}, topLeft}, shownHealth, 52);
-  Icon("CoinIcon", hud, {{70, -150}, {56, 56}, topLeft}, palette.coin);
-  hub.CoinCollectText = &Label("CoinCollectText", hud, {{200, -150}, {180, 70}, topLeft}, "0", 52);
-  engine::Text& speed = Label("SpeedText", hud, {{190, -230}, {300, 60}, topLeft}, "0", 44);
-  Label("KmhLabel", hud, {{330, -230}, {120, 60}, topLeft}, "KM/H", 30);
+  level.HealthText =
+      &ui::Label("HealthText", hud, {{250, -70}, {120, 70}, topLeft}, shownHealth, 52);
+  ui::Icon("CoinIcon", hud, {{70, -150}, {56, 56}, topLeft}, palette.coin);
+  hub.CoinCollectText =
+      &ui::Label("CoinCollectText", hud, {{200, -150}, {180, 70}, topLeft}, "0", 52);
+  engine::Text& speed = ui::Label("SpeedText", hud, {{190, -230}, {300, 60}, topLeft}, "0", 44);
+  ui::Label("KmhLabel", hud, {{330, -230}, {120, 60}, topLeft}, "KM/H", 30);
   GameObject::Create("VehicleDashboard")
       .AddComponent<packages::vehicle::VehicleDashboard>()
       .SpeedText(&speed);
@@ -88,15 +86,16 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   // Position and lap across the top.
   auto& readouts = hud.AddComponent<LevelHud>();
   readouts.race = &race;
-  readouts.positionText = &Label("positionText", hud, {{-170, -60}, {300, 70}, top}, "POS -", 48);
-  readouts.lapText = &Label("lapText", hud, {{170, -60}, {300, 70}, top}, "LAP -", 48);
+  readouts.positionText =
+      &ui::Label("positionText", hud, {{-170, -60}, {300, 70}, top}, "POS -", 48);
+  readouts.lapText = &ui::Label("lapText", hud, {{170, -60}, {300, 70}, top}, "LAP -", 48);
 
   ButtonWith("OnClickPauseButton", hud, {{-90, -80}, {120, 120}, topRight}, "II", [levelRef] {
     if (levelRef) levelRef->OnClickPauseButton();
   });
 
   // Driving controls, shown when the countdown ends.
-  GameObject& controls = Element("Controls", hud, {{0, 0}, {1920, 1080}});
+  GameObject& controls = ui::Element("Controls", hud, {{0, 0}, {1920, 1080}});
   struct Pad {
     const char* name;
     const char* caption;
@@ -106,16 +105,17 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
               {"BRAKE", "BRAKE", {1, 0}, {-560, 150}},
               {"ACCELERATE", "GO", {1, 0}, {-200, 190}}};
   for (const Pad& pad : pads) {
-    GameObject& o = Element(pad.name, controls, {pad.position, {260, 260}, pad.anchor});
+    GameObject& o = ui::Element(pad.name, controls, {pad.position, {260, 260}, pad.anchor});
     o.AddComponent<engine::Image>().SetColor(palette.touchPad);
     o.AddComponent<engine::VirtualButton>(pad.name);
-    Label("Text", o, {{0, 0}, {260, 260}}, pad.caption, 64);
+    ui::Label("Text", o, {{0, 0}, {260, 260}}, pad.caption, 64);
   }
   // Nitro: a held button (also the N key and the "NITRO" virtual button) and its bar.
-  GameObject& nitroObject = Element("NitroBtn", controls, {{-200, 470}, {220, 220}, bottomRight});
+  GameObject& nitroObject =
+      ui::Element("NitroBtn", controls, {{-200, 470}, {220, 220}, bottomRight});
   nitroObject.AddComponent<engine::Image>().SetColor(palette.boost);
   auto& nitroButton = nitroObject.AddComponent<engine::Button>();
-  Label("Text", nitroObject, {{0, 0}, {220, 220}}, "NITRO", 44);
+  ui::Label("Text", nitroObject, {{0, 0}, {220, 220}}, "NITRO", 44);
   hub.nitrobutton = &nitroButton;
   auto& fade = nitroObject.AddComponent<ChangeAlpha>();
   fade.deltaTimeMultiplier = 3;
@@ -131,9 +131,9 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
     if (hubRef) hubRef->onNitroButtonUp();
     if (fadeRef) fadeRef->ChangeImageAplpha(false);
   });
-  readouts.nitroFill = &engine::ui::Bar("nitroFill", hud, {{-330, -200}, {400, 34}, topRight},
-                                        palette.boost, palette.hudBarBack, "nitroBack");
-  Label("NitroLabel", hud, {{-330, -150}, {300, 50}, topRight}, "NITRO", 32);
+  readouts.nitroFill = &ui::Bar("nitroFill", hud, {{-330, -200}, {400, 34}, topRight},
+                                palette.boost, palette.hudBarBack, "nitroBack");
+  ui::Label("NitroLabel", hud, {{-330, -150}, {300, 50}, topRight}, "NITRO", 32);
   engine::Button& resetButton =
       ButtonWith("ResetCar", controls, {{-90, -230}, {120, 120}, topRight}, "R", [] {});
   resetButton.OnClick().AddListener(
@@ -149,7 +149,7 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
                                               &counter.Go};
   const char* names[] = {"Three", "Two", "One", "Go"};
   for (int i = 0; i < 4; ++i) {
-    engine::Text& word = Label(names[i], hud, {{0, 120}, {600, 300}}, words[i], 220);
+    engine::Text& word = ui::Label(names[i], hud, {{0, 120}, {600, 300}}, words[i], 220);
     *slots[i] = &word.GetGameObject();
     word.GetGameObject().SetActive(false);
   }
@@ -197,13 +197,14 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   level.LostPanel = &lost;
 
   GameObject& loading =
-      Panel("LoadingScreen", canvas, {{0, 0}, {1920, 1080}}, palette.hudLoading).GetGameObject();
-  Label("LoadingTitle", loading, {{0, 100}, {800, 120}}, "LOADING", 72);
-  engine::Image& bar = engine::ui::Bar("LoadingBar", loading, {{0, -40}, {800, 40}},
-                                       palette.progress, palette.hudBarBack);
+      ui::Panel("LoadingScreen", canvas, {{0, 0}, {1920, 1080}}, palette.hudLoading)
+          .GetGameObject();
+  ui::Label("LoadingTitle", loading, {{0, 100}, {800, 120}}, "LOADING", 72);
+  engine::Image& bar =
+      ui::Bar("LoadingBar", loading, {{0, -40}, {800, 40}}, palette.progress, palette.hudBarBack);
   bar.FillAmount(0);
   level.LoadingBar = &bar;
-  level.LoadingText = &Label("LoadingText", loading, {{0, -120}, {300, 80}}, "00%", 56);
+  level.LoadingText = &ui::Label("LoadingText", loading, {{0, -120}, {300, 80}}, "00%", 56);
   loading.SetActive(false);
   level.LoadingScreen = &loading;
 

@@ -1,7 +1,6 @@
 #include "engine/ui/ThemeFile.h"
 
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -66,6 +65,15 @@ constexpr FontSizeKey kFontSizes[] = {
 };
 constexpr int kLargestFont = 1000;
 constexpr float kWidestRim = 100;
+constexpr const char* kNotAColour = "is not a colour of 3 or 4 numbers from 0 to 1";
+
+// The entry of a key table named key, or null.
+template <class Entry, std::size_t N>
+const Entry* Find(const Entry (&table)[N], const std::string& key) {
+  for (const Entry& entry : table)
+    if (key == entry.key) return &entry;
+  return nullptr;
+}
 
 class Reader {
  public:
@@ -89,43 +97,48 @@ class Reader {
   void ReadPalette(const json& section, Palette& palette) {
     if (!section.is_object()) return Fallback("palette", "is not an object");
     for (const auto& [key, value] : section.items()) {
-      const ColourKey* known = nullptr;
-      for (const ColourKey& c : kColours)
-        if (key == c.key) known = &c;
-      if (!known) {
-        Ignore("palette." + key);
-        continue;
-      }
-      if (const auto colour = ColourOf(value))
-        palette.*known->field = *colour;
+      if (const ColourKey* colour = Find(kColours, key))
+        ReadColour("palette." + key, value, palette.*colour->field);
       else
-        Fallback("palette." + key, "is not a colour of 3 or 4 numbers from 0 to 1");
+        Ignore("palette." + key);
     }
   }
 
   void ReadSizes(const json& section, Sizes& sizes) {
     if (!section.is_object()) return Fallback("sizes", "is not an object");
     for (const auto& [key, value] : section.items()) {
-      if (key == "rimWidth") {
-        if (value.is_number() && value.get<double>() >= 0 && value.get<double>() <= kWidestRim)
-          sizes.rimWidth = value.get<float>();
-        else
-          Fallback("sizes.rimWidth", "is not a width from 0 to 100");
-        continue;
-      }
-      const FontSizeKey* known = nullptr;
-      for (const FontSizeKey& f : kFontSizes)
-        if (key == f.key) known = &f;
-      if (!known) {
-        Ignore("sizes." + key);
-        continue;
-      }
-      if (value.is_number_integer() && value.get<long long>() >= 1 &&
-          value.get<long long>() <= kLargestFont)
-        sizes.*known->field = value.get<int>();
+      if (const FontSizeKey* font = Find(kFontSizes, key))
+        ReadFontSize("sizes." + key, value, sizes.*font->field);
+      else if (key == "rimWidth")
+        ReadRimWidth("sizes." + key, value, sizes.rimWidth);
       else
-        Fallback("sizes." + key, "is not a whole font size from 1 to 1000");
+        Ignore("sizes." + key);
     }
+  }
+
+  void ReadColour(const std::string& key, const json& value, Color& colour) {
+    if (!value.is_array() || (value.size() != 3 && value.size() != 4))
+      return Fallback(key, kNotAColour);
+    float channel[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (!value[i].is_number() || !(value[i].get<double>() >= 0 && value[i].get<double>() <= 1))
+        return Fallback(key, kNotAColour);
+      channel[i] = value[i].get<float>();
+    }
+    colour = {channel[0], channel[1], channel[2], channel[3]};
+  }
+
+  void ReadFontSize(const std::string& key, const json& value, int& size) {
+    if (!value.is_number_integer() || value.get<long long>() < 1 ||
+        value.get<long long>() > kLargestFont)
+      return Fallback(key, "is not a whole font size from 1 to 1000");
+    size = value.get<int>();
+  }
+
+  void ReadRimWidth(const std::string& key, const json& value, float& width) {
+    if (!value.is_number() || !(value.get<double>() >= 0 && value.get<double>() <= kWidestRim))
+      return Fallback(key, "is not a width from 0 to 100");
+    width = value.get<float>();
   }
 
   void ReadFont(const json& value, std::string& font) {
@@ -135,18 +148,6 @@ class Reader {
     if (!FileExists(JoinPath(assetsFolder, name)))
       return Fallback("font", "names " + name + ", which is not in " + assetsFolder);
     font = name;
-  }
-
-  static std::optional<Color> ColourOf(const json& value) {
-    if (!value.is_array() || (value.size() != 3 && value.size() != 4)) return std::nullopt;
-    float channel[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      if (!value[i].is_number()) return std::nullopt;
-      const double v = value[i].get<double>();
-      if (!(v >= 0 && v <= 1)) return std::nullopt;
-      channel[i] = static_cast<float>(v);
-    }
-    return Color{channel[0], channel[1], channel[2], channel[3]};
   }
 
   void Fallback(const std::string& key, const std::string& why) {
