@@ -1,8 +1,9 @@
 #pragma once
 // The UI kit: builders for the pieces every screen is made of (elements, labels, panels, icons,
 // bars, buttons, covers and windows), coloured from the current theme (Theme.h). Each builder
-// makes one object named as asked under the parent (a bar and a window also make the sibling
-// named in their comment), so tests and scripted clicks find it by that name.
+// makes its object under the parent with exactly the name asked for (a bar's back, a window's
+// rim and a button's caption are named in their comments), so tests and scripted clicks find
+// it by that name.
 #include <string>
 
 #include "engine/core/Math.h"
