@@ -22,7 +22,7 @@ class FrameDigest {
       Mix(word);
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, p + i, size - i);
+    if (size > i) std::memcpy(&tail, p + i, size - i);  // an empty vector's data may be null
     Mix(tail ^ (static_cast<std::uint64_t>(size) << 56));
   }
   template <class T>
