@@ -22,6 +22,9 @@
 namespace scenes::endless {
 namespace {
 
+constexpr double kMaxSpawnDelay = 600;        // seconds
+constexpr double kMaxTrafficSpeedKmh = 1000;  // far beyond any car on the road
+
 struct ModelLook {
   const char* name;
   engine::Color paint;
@@ -94,8 +97,9 @@ TrafficSettings ParseTrafficSettings(std::string_view text, const std::string& p
   TrafficSettings out = defaults;
   std::vector<std::string> replaced;
   if (auto it = json.find("trafficSpawnDelay"); it != json.end()) {
-    if (it->is_number() && it->get<double>() >= 0)
-      out.trafficSpawnDelay = it->get<float>();
+    // Bounded as a double first, so a huge number is refused rather than made infinite.
+    if (it->is_number() && it->get<double>() >= 0 && it->get<double>() <= kMaxSpawnDelay)
+      out.trafficSpawnDelay = static_cast<float>(it->get<double>());
     else
       replaced.push_back("trafficSpawnDelay");
   }
@@ -121,11 +125,12 @@ TrafficSettings ParseTrafficSettings(std::string_view text, const std::string& p
           m.count = count->get<int>();
         }
         if (auto speed = entry.find("maximumSpeed"); speed != entry.end()) {
-          if (!speed->is_number() || speed->get<double>() <= 0) {
+          if (!speed->is_number() || !(speed->get<double>() > 0) ||
+              speed->get<double>() > kMaxTrafficSpeedKmh) {
             bad = true;
             break;
           }
-          m.maximumSpeed = speed->get<float>();
+          m.maximumSpeed = static_cast<float>(speed->get<double>());
         }
         models.push_back(std::move(m));
       }
