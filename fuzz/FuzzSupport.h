@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 
 namespace fuzz_support {
 
@@ -87,6 +88,14 @@ class ScratchFolder {
 
 inline std::string_view Text(const std::uint8_t* bytes, std::size_t size) {
   return {reinterpret_cast<const char*>(bytes), size};
+}
+
+// A scratch folder that is also the game's data folder, for loaders that read from there.
+inline const ScratchFolder& DataFolderScratch() {
+  static const ScratchFolder scratch;
+  static const bool pointed = (engine::Application::PersistentDataPath(scratch.Path()), true);
+  (void)pointed;
+  return scratch;
 }
 
 }  // namespace fuzz_support

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/platform/Application.h"
 #include "fuzz/FuzzSupport.h"
 #include "packages/iap/ReceiptStore.h"
 
@@ -22,17 +21,10 @@ bool Same(const std::vector<Receipt>& a, const std::vector<Receipt>& b) {
   return true;
 }
 
-const fuzz_support::ScratchFolder& Scratch() {
-  static const fuzz_support::ScratchFolder scratch;
-  static const bool pointed = (engine::Application::PersistentDataPath(scratch.Path()), true);
-  (void)pointed;
-  return scratch;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  const auto& scratch = Scratch();
+  const auto& scratch = fuzz_support::DataFolderScratch();
   const std::string_view text = fuzz_support::Text(bytes, size);
   scratch.Write(ReceiptStore::FileName, text);
 

@@ -7,7 +7,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -47,17 +46,10 @@ void Save() {
   Prefs::DeleteKey(kProbe);
 }
 
-const fuzz_support::ScratchFolder& Scratch() {
-  static const fuzz_support::ScratchFolder scratch;
-  static const bool pointed = (engine::Application::PersistentDataPath(scratch.Path()), true);
-  (void)pointed;
-  return scratch;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  const auto& scratch = Scratch();
+  const auto& scratch = fuzz_support::DataFolderScratch();
   const std::string_view text = fuzz_support::Text(bytes, size);
   for (const std::string& kept : scratch.Starting(kDamaged)) scratch.Remove(kept);
   scratch.Write("prefs.json", text);

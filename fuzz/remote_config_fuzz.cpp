@@ -6,7 +6,6 @@
 // as the same configuration, and every typed read of every key is safe.
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Application.h"
 #include "fuzz/FuzzSupport.h"
 #include "packages/remoteconfig/ConfigCache.h"
 #include "packages/remoteconfig/RemoteConfigSettings.h"
@@ -36,17 +35,10 @@ void ReadAll(const RuntimeConfig& config) {
   FUZZ_EXPECT(count == config.Values().size());
 }
 
-const fuzz_support::ScratchFolder& Scratch() {
-  static const fuzz_support::ScratchFolder scratch;
-  static const bool pointed = (engine::Application::PersistentDataPath(scratch.Path()), true);
-  (void)pointed;
-  return scratch;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  const auto& scratch = Scratch();
+  const auto& scratch = fuzz_support::DataFolderScratch();
   const std::string_view text = fuzz_support::Text(bytes, size);
 
   std::string reason;
