@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
+#include "packages/ads/BannerArea.h"
 #include "packages/ads/BannerStrip.h"
 #include "packages/ads/Overlay.h"
 
@@ -28,6 +29,7 @@ struct Views {
   engine::Ref<engine::GameObject> bannerCanvas;
   std::vector<engine::Ref<engine::GameObject>> strips;
   std::vector<BannerStrip> shownBanners;
+  engine::Rect shownWindow;
 };
 
 using engine::ui::Label;
@@ -73,23 +75,13 @@ void UpdateCard(Views& v, const Overlay& overlay) {
     b->GetGameObject().SetActive(overlay.CanSkip());
 }
 
-engine::Vec2 Anchor(const BannerStrip& strip) {
-  // First network: top 0, bottom 1, top-left 2, top-right 3, bottom-left 4, bottom-right 5,
-  // centre 6. Second: top-left 0, top-centre 1, top-right 2, bottom-left 3, bottom-centre 4,
-  // bottom-right 5, centre 6.
-  static constexpr engine::Vec2 first[] = {{0.5f, 1}, {0.5f, 0}, {0, 1},      {1, 1},
-                                           {0, 0},    {1, 0},    {0.5f, 0.5f}};
-  static constexpr engine::Vec2 second[] = {{0, 1},    {0.5f, 1}, {1, 1},      {0, 0},
-                                            {0.5f, 0}, {1, 0},    {0.5f, 0.5f}};
-  const int p = strip.position >= 0 && strip.position < 7 ? strip.position : 0;
-  return strip.network == "Helio" ? second[p] : first[p];
-}
-
 void SyncBanners(Views& v) {
   // Runs every frame while a banner stays up across scenes: look before copying anything.
   const bool drawn = std::all_of(v.strips.begin(), v.strips.end(),
                                  [](const auto& strip) { return static_cast<bool>(strip); });
-  if (drawn && VisibleBannersMatch(v.shownBanners)) return;
+  const engine::Rect window = WindowArea();
+  if (drawn && window == v.shownWindow && VisibleBannersMatch(v.shownBanners)) return;
+  v.shownWindow = window;
   for (auto& strip : v.strips)
     if (auto* o = strip.Get()) engine::Destroy(*o);
   v.strips.clear();
@@ -103,11 +95,11 @@ void SyncBanners(Views& v) {
     v.bannerCanvas = &canvas;
   }
   for (const auto& b : banners) {
-    const engine::Vec2 anchor = Anchor(b);
-    // Banner units are density-independent points; 2.5 reference units each.
-    const engine::Vec2 size{b.size.width * 2.5f, b.size.height * 2.5f};
+    // Placed from the reference area's lower left corner, where the canvas starts.
+    const engine::Rect area = BannerArea(b);
+    const engine::Vec2 size{area.width, area.height};
     auto& strip =
-        engine::ui::Panel("BannerAd", *v.bannerCanvas.Get(), {{0, 0}, size, anchor, anchor},
+        engine::ui::Panel("BannerAd", *v.bannerCanvas.Get(), {area.Min(), size, {0, 0}, {0, 0}},
                           engine::ui::CurrentTheme().palette.adBanner)
             .GetGameObject();
     Label("BannerAdText", strip, {{0, 0}, size}, "Ad", 40);
