@@ -43,20 +43,35 @@ void AudioSystem::LateFrame() {
   for (AudioSource* s : sources) s->PushGains();
 }
 
+template <class Visit>
+void AudioSystem::ForEachHeard(Visit&& visit) const {
+  for (const AudioSource* s : sources) {
+    if (listenerPaused && !s->IgnoreListenerPause()) continue;
+    const float gain = s->EffectiveVolume() * listenerVolume;
+    const auto& m = s->MainVoice();
+    if (m.playing && !m.paused && m.clip)
+      visit(HeardSound{s, m.clip->Name(), gain, static_cast<float>(m.time), false});
+    for (const auto& v : s->OneShots())
+      if (v.playing && !v.paused)
+        visit(HeardSound{s, v.clip->Name(), gain * v.scale, static_cast<float>(v.time), true});
+  }
+}
+
 void AudioSystem::RecordHeard() {
-  for (const HeardSound& sound : Heard()) {
-    if (!(sound.gain > 0)) continue;
+  ForEachHeard([this](const HeardSound& sound) {
+    if (!(sound.gain > 0)) return;
     if (std::find(heardClips.begin(), heardClips.end(), sound.clip) == heardClips.end())
       heardClips.emplace_back(sound.clip);
-  }
+  });
 }
 
 nlohmann::ordered_json AudioSystem::ReportSection() const {
   nlohmann::ordered_json section;
   section["heard"] = heardClips;
   nlohmann::ordered_json now = nlohmann::ordered_json::array();
-  for (const HeardSound& sound : Heard())
+  ForEachHeard([&now](const HeardSound& sound) {
     if (sound.gain > 0) now.push_back(std::string(sound.clip));
+  });
   section["playing"] = std::move(now);
   section["listenerVolume"] = listenerVolume;
   section["listenerPaused"] = listenerPaused;
@@ -85,16 +100,7 @@ void AudioSystem::ListenerPaused(bool paused) {
 
 std::vector<HeardSound> AudioSystem::Heard() const {
   std::vector<HeardSound> out;
-  for (const AudioSource* s : sources) {
-    if (listenerPaused && !s->IgnoreListenerPause()) continue;
-    const float gain = s->EffectiveVolume() * listenerVolume;
-    const auto& m = s->MainVoice();
-    if (m.playing && !m.paused && m.clip)
-      out.push_back({s, m.clip->Name(), gain, static_cast<float>(m.time), false});
-    for (const auto& v : s->OneShots())
-      if (v.playing && !v.paused)
-        out.push_back({s, v.clip->Name(), gain * v.scale, static_cast<float>(v.time), true});
-  }
+  ForEachHeard([&out](const HeardSound& sound) { out.push_back(sound); });
   return out;
 }
 

@@ -75,6 +75,10 @@ class AudioSystem final : public System {
   std::unique_ptr<AudioBackend> backend;
   AudioMixer mixer;
   void RecordHeard();
+  // Calls visit(const HeardSound&) for each sound Heard() would list, in its order, without
+  // building the list, so the per-frame record asks nothing of the heap.
+  template <class Visit>
+  void ForEachHeard(Visit&& visit) const;
 
   std::vector<AudioSource*> sources;
   std::vector<std::string> heardClips;

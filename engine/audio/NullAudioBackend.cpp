@@ -1,60 +1,74 @@
 #include "engine/audio/internal/NullAudioBackend.h"
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+template <class Slots>
+auto FindSlot(Slots& slots, VoiceId voice) {
+  auto it = std::lower_bound(slots.begin(), slots.end(), voice,
+                             [](const auto& slot, VoiceId id) { return slot.id < id; });
+  return it != slots.end() && it->id == voice ? it : slots.end();
+}
+}  // namespace
+
+NullAudioBackend::Voice* NullAudioBackend::Lookup(VoiceId voice) {
+  auto it = FindSlot(voices, voice);
+  return it == voices.end() ? nullptr : &it->voice;
+}
+
+const NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) const {
+  auto it = FindSlot(voices, voice);
+  return it == voices.end() ? nullptr : &it->voice;
+}
 
 VoiceId NullAudioBackend::CreateVoice() {
   const VoiceId id = next++;
-  voices.emplace(id, Voice{});
+  voices.push_back({id, Voice{}});
   return id;
 }
 
 void NullAudioBackend::DestroyVoice(VoiceId voice) {
-  voices.erase(voice);
+  if (auto it = FindSlot(voices, voice); it != voices.end()) voices.erase(it);
 }
 
 void NullAudioBackend::SetClip(VoiceId voice, std::shared_ptr<const AudioClip> clip) {
-  if (auto it = voices.find(voice); it != voices.end()) it->second.clip = std::move(clip);
+  if (Voice* v = Lookup(voice)) v->clip = std::move(clip);
 }
 
 void NullAudioBackend::SetGain(VoiceId voice, float gain) {
-  if (auto it = voices.find(voice); it != voices.end()) it->second.gain = gain;
+  if (Voice* v = Lookup(voice)) v->gain = gain;
 }
 
 void NullAudioBackend::SetPitch(VoiceId voice, float pitch) {
-  if (auto it = voices.find(voice); it != voices.end()) it->second.pitch = pitch;
+  if (Voice* v = Lookup(voice)) v->pitch = pitch;
 }
 
 void NullAudioBackend::SetLoop(VoiceId voice, bool loop) {
-  if (auto it = voices.find(voice); it != voices.end()) it->second.loop = loop;
+  if (Voice* v = Lookup(voice)) v->loop = loop;
 }
 
 void NullAudioBackend::Play(VoiceId voice, float offsetSeconds) {
-  if (auto it = voices.find(voice); it != voices.end()) {
-    it->second.playing = true;
-    it->second.paused = false;
-    it->second.startOffset = offsetSeconds;
+  if (Voice* v = Lookup(voice)) {
+    v->playing = true;
+    v->paused = false;
+    v->startOffset = offsetSeconds;
   }
 }
 
 void NullAudioBackend::Pause(VoiceId voice) {
-  if (auto it = voices.find(voice); it != voices.end() && it->second.playing)
-    it->second.paused = true;
+  if (Voice* v = Lookup(voice); v && v->playing) v->paused = true;
 }
 
 void NullAudioBackend::Stop(VoiceId voice) {
-  if (auto it = voices.find(voice); it != voices.end()) {
-    it->second.playing = false;
-    it->second.paused = false;
+  if (Voice* v = Lookup(voice)) {
+    v->playing = false;
+    v->paused = false;
   }
 }
 
 void NullAudioBackend::SetIgnoresListenerPause(VoiceId voice, bool ignores) {
-  if (auto it = voices.find(voice); it != voices.end()) it->second.ignoresListenerPause = ignores;
-}
-
-const NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) const {
-  auto it = voices.find(voice);
-  return it == voices.end() ? nullptr : &it->second;
+  if (Voice* v = Lookup(voice)) v->ignoresListenerPause = ignores;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 // Routines resume on the main thread after Update. A stopped routine destroys its whole chain
 // of awaited children, so nothing stays queued.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -39,6 +40,11 @@ class Routine {
     std::function<bool()> condition;
     Handle pendingChild;
     Handle parent;
+
+    // A finished routine's frame is kept for the next routine of its size, so a routine
+    // started again and again (a coin pulled by the magnet) asks nothing of the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

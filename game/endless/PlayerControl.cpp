@@ -168,9 +168,12 @@ void PlayerControl::OnCollisionEnter(const engine::Collision& collisionInfo) {
   if (avoidFrequentCollisionTime > 0) return;
   avoidFrequentCollisionTime = 0.2f;
   const CollisionDirection direction = Helper::FindCollisionDirection(normal);
+  // One line on the stack: a hit asks nothing of the heap.
   char text[96];
-  std::snprintf(text, sizeof text, " === (%.2f, %.2f, %.2f)", normal.x, normal.y, normal.z);
-  engine::Debug::Log(std::string(ToString(direction)) + text);
+  const std::string_view name = ToString(direction);
+  std::snprintf(text, sizeof text, "%.*s === (%.2f, %.2f, %.2f)", static_cast<int>(name.size()),
+                name.data(), normal.x, normal.y, normal.z);
+  engine::Debug::Log(text);
 
   CollisionDirection push = CollisionDirection::NONE;
   switch (direction) {

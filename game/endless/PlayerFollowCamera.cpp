@@ -53,6 +53,9 @@ packages::shake::CameraShakeInstance* PlayerFollowCamera::RunningShake() const {
 void PlayerFollowCamera::ShakeOneTime() {
   packages::shake::CameraShaker* shaker = _shaker.Get();
   if (!shaker) return;
+  // The last shake, once silent, is let go (the shaker reuses it), so hits do not pile up.
+  if (packages::shake::CameraShakeInstance* last = RunningShake(); last && last->IsStopped())
+    last->Stop(0, true);
   _shakerInstance = shaker->StartShake(HitShake());
   _shakerInstance->Start(0);
 }

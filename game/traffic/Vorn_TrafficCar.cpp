@@ -303,8 +303,13 @@ bool Vorn_TrafficCar::IsSafeToChangeLanes(int laneIndex) {
   Vorn_TrafficPooling* lanes = Pool();
   if (!lanes) return false;
   const float z = GetTransform().Position().z;
-  for (const Vorn_TrafficCar* car : lanes->GetCarsOnLane(laneIndex))
-    if (std::abs(car->GetTransform().Position().z - z) < kLaneChangeClearance) return false;
+  // In place: the lane's list from the pool would be a new vector at every lane change.
+  for (const auto& ref : lanes->Cars()) {
+    const Vorn_TrafficCar* car = ref.Get();
+    if (car && car->currentLine == laneIndex &&
+        std::abs(car->GetTransform().Position().z - z) < kLaneChangeClearance)
+      return false;
+  }
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "packages/racing/RaceManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -307,9 +309,18 @@ void RaceManager::Rank() {
     if (r.finished) return 1e9 - r.finishPlace;
     return Progress(r);
   };
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return score(racers[static_cast<std::size_t>(a)]) > score(racers[static_cast<std::size_t>(b)]);
+  scores.resize(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    order[i] = static_cast<int>(i);
+    const double s = score(racers[i]);
+    scores[i] = std::isnan(s) ? -std::numeric_limits<double>::infinity() : s;
+  }
+  // Higher score first, equal scores by racer index: the order of a stable sort, without the
+  // stable sort's temporary buffer.
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    const double sa = scores[static_cast<std::size_t>(a)];
+    const double sb = scores[static_cast<std::size_t>(b)];
+    return sa != sb ? sa > sb : a < b;
   });
   for (std::size_t k = 0; k < order.size(); ++k)
     racers[static_cast<std::size_t>(order[k])].position = static_cast<int>(k) + 1;

@@ -166,6 +166,7 @@ class RaceManager : public engine::Behaviour {
   std::vector<Racer> racers;
   std::vector<RecoveryWatch> watches;
   std::vector<int> order;
+  std::vector<double> scores;  // by racer, for Rank
   bool reporting = false;
 };
 

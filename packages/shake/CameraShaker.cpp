@@ -36,7 +36,13 @@ class ShakeSystem final : public engine::System {
 }  // namespace
 
 CameraShakeInstance* CameraShaker::StartShake(const ShakeParameters& parameters) {
-  shakes.push_back(std::make_unique<CameraShakeInstance>(parameters, nextSeed++));
+  if (spares.empty()) {
+    shakes.push_back(std::make_unique<CameraShakeInstance>(parameters, nextSeed++));
+  } else {
+    *spares.back() = CameraShakeInstance(parameters, nextSeed++);
+    shakes.push_back(std::move(spares.back()));
+    spares.pop_back();
+  }
   return shakes.back().get();
 }
 
@@ -78,7 +84,15 @@ void CameraShaker::ApplyShake(float dt) {
       positionOffset += s->PositionOffset();
       rotationOffset += s->RotationOffset();
     }
-  std::erase_if(shakes, [](const auto& s) { return s->IsStopped() && s->RemoveWhenStopped(); });
+  // Silent shakes leave in order; their instances wait in spares for the next shake.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < shakes.size(); ++i) {
+    if (shakes[i]->IsStopped() && shakes[i]->RemoveWhenStopped())
+      spares.push_back(std::move(shakes[i]));
+    else if (kept++ != i)
+      shakes[kept - 1] = std::move(shakes[i]);
+  }
+  shakes.resize(kept);
   if (positionOffset == engine::Vec3(0) && rotationOffset == engine::Vec3(0)) return;
   engine::Transform& t = GetTransform();
   basePosition = t.LocalPosition();

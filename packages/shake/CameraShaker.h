@@ -45,6 +45,8 @@ class CameraShaker : public engine::Behaviour {
 
  private:
   std::vector<std::unique_ptr<CameraShakeInstance>> shakes;
+  // Removed instances, reused by the next shakes so a hit asks nothing of the heap.
+  std::vector<std::unique_ptr<CameraShakeInstance>> spares;
   std::uint32_t nextSeed = 1;
   engine::Vec3 positionOffset{0};
   engine::Vec3 rotationOffset{0};

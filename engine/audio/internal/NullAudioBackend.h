@@ -1,7 +1,7 @@
 #pragma once
 // A backend that plays nothing and keeps every voice's state, for headless runs and tests.
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -19,6 +19,8 @@ class NullAudioBackend final : public AudioBackend {
     float startOffset = 0;  // of the last Play
     bool ignoresListenerPause = false;
   };
+
+  NullAudioBackend() { voices.reserve(64); }
 
   VoiceId CreateVoice() override;
   void DestroyVoice(VoiceId voice) override;
@@ -40,7 +42,14 @@ class NullAudioBackend final : public AudioBackend {
   bool ListenerPaused() const { return listenerPaused; }
 
  private:
-  std::unordered_map<VoiceId, Voice> voices;
+  struct Slot {
+    VoiceId id;
+    Voice voice;
+  };
+  Voice* Lookup(VoiceId voice);
+  // In order of id (ids only grow), so a look-up is a binary search; a destroyed voice's
+  // room is kept for the next one, and starting a sound asks nothing of the heap.
+  std::vector<Slot> voices;
   VoiceId next = 1;
   float listenerGain = 1;
   bool listenerPaused = false;

@@ -131,6 +131,17 @@ TEST_F(PlayerFollowCameraTest, HitShakeStartsAtFullStrength) {
   EXPECT_GT(follow->_shakerInstance->Blend(), 0.8f);
 }
 
+TEST_F(PlayerFollowCameraTest, HitsOneAfterAnotherKeepASingleShake) {
+  for (int hit = 0; hit < 5; ++hit) {
+    follow->ShakeOneTime();
+    Step();
+    EXPECT_GT(follow->_shakerInstance->Blend(), 0.8f) << "hit " << hit;
+    EXPECT_EQ(follow->_shaker->Shakes().size(), 1u) << "hit " << hit;
+    StepSeconds(0.5f);
+    EXPECT_TRUE(follow->_shakerInstance->IsStopped()) << "hit " << hit;
+  }
+}
+
 TEST_F(PlayerFxTest, EffectsSoundAndBoosterShakeFollowThePowerUps) {
   Step(2);
   run->magnetLifeTime = 5;

@@ -142,6 +142,17 @@ TEST_F(RaceManagerTest, SpawnsThePlayerFromTheHookAndTheOpponentsOnTheGrid) {
   }
 }
 
+TEST_F(RaceManagerTest, RacersLevelOnProgressAreRankedInTheirOwnOrder) {
+  // Without a racing line every racer's progress is its checkpoint count, 0 for all.
+  RaceManager& m = Manager(1, 4);
+  m.Path(nullptr);
+  m.BeginRace();
+  Steps(3);
+  ASSERT_EQ(m.Racers().size(), 5u);
+  for (std::size_t i = 0; i < m.Racers().size(); ++i)
+    EXPECT_EQ(m.Racers()[i].position, static_cast<int>(i) + 1) << "racer " << i;
+}
+
 TEST_F(RaceManagerTest, FallsBackToItsOwnCarAndKeepsToTheGrid) {
   const struct {
     bool hookGivesCar;

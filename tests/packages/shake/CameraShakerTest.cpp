@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "packages/shake/CameraShaker.h"
 #include "engine/core/Time.h"
+#include "packages/shake/CameraShaker.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;
@@ -91,6 +91,24 @@ TEST_F(CameraShakerTest, FadeInOverItsTimeAndStopWithRemoval) {
   s->Stop(0.1f, true);
   StepSeconds(0.2f);
   EXPECT_TRUE(shaker.Shakes().empty());
+}
+
+TEST_F(CameraShakerTest, ARemovedShakeComesBackAsANewShakeFromSilence) {
+  CameraShakeInstance* first = shaker.StartShake(kBooster);
+  first->Start(0);
+  Step(3);
+  first->Stop(0, true);
+  Step();
+  ASSERT_TRUE(shaker.Shakes().empty());
+  CameraShakeInstance* next = shaker.StartShake(kHit);
+  ASSERT_EQ(shaker.Shakes().size(), 1u);
+  EXPECT_EQ(shaker.Shakes()[0].get(), next);
+  EXPECT_EQ(next->Parameters().type, ShakeType::OneShot);
+  EXPECT_EQ(next->State(), ShakeState::FadingIn);
+  EXPECT_EQ(next->Blend(), 0.0f);
+  EXPECT_FALSE(next->RemoveWhenStopped());
+  StepSeconds(0.05f);
+  EXPECT_NEAR(next->Blend(), 0.5f, 0.1f);  // its own fade-in of 0.1 s
 }
 
 TEST_F(CameraShakerTest, PausedTimeFreezesTheShakeAndGameCodeSeesTheUnshakenPose) {
