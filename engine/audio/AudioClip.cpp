@@ -7,16 +7,40 @@ constexpr int kDefaultRate = 44100;
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
     : name(std::move(name)),
-      samples(std::move(samples)),
-      sampleRate(sampleRate > 0 ? sampleRate : kDefaultRate) {}
+      sampleRate(sampleRate > 0 ? sampleRate : kDefaultRate),
+      ready(true),
+      samples(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int sampleRate, std::function<std::vector<float>()> make)
+    : name(std::move(name)),
+      sampleRate(sampleRate > 0 ? sampleRate : kDefaultRate),
+      make(std::move(make)) {}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples,
                                              int sampleRate) {
   return std::make_shared<AudioClip>(std::move(name), std::move(samples), sampleRate);
 }
 
+std::shared_ptr<AudioClip> AudioClip::CreateDeferred(std::string name, int sampleRate,
+                                                     std::function<std::vector<float>()> make) {
+  return std::make_shared<AudioClip>(std::move(name), sampleRate, std::move(make));
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+  std::call_once(made, [this] {
+    if (make) samples = make();
+    make = nullptr;
+    ready = true;
+  });
+  return samples;
+}
+
+bool AudioClip::IsMade() const {
+  return ready;
+}
+
 float AudioClip::Length() const {
-  return static_cast<float>(static_cast<double>(samples.size()) / sampleRate);
+  return static_cast<float>(static_cast<double>(Samples().size()) / sampleRate);
 }
 
 }  // namespace engine

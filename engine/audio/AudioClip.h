@@ -1,7 +1,12 @@
 #pragma once
 // A sound held in memory: mono float PCM in [-1, 1] at a sample rate. Immutable once made;
-// shared by every source that plays it.
+// shared by every source that plays it. A deferred clip makes its samples the first time
+// anything asks for them or for its length (a backend putting it on a voice, a source advancing
+// it), so a clip that is never played costs nothing; its name is known at once.
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,20 +17,29 @@ class AudioClip {
   // A rate of 0 or less is taken as 44100 Hz.
   static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples,
                                            int sampleRate);
+  // make runs once, on whichever thread asks first; the others wait for it.
+  static std::shared_ptr<AudioClip> CreateDeferred(std::string name, int sampleRate,
+                                                   std::function<std::vector<float>()> make);
 
   const std::string& Name() const { return name; }
-  const std::vector<float>& Samples() const { return samples; }
+  const std::vector<float>& Samples() const;
   int SampleRate() const { return sampleRate; }
-  std::size_t SampleCount() const { return samples.size(); }
+  std::size_t SampleCount() const { return Samples().size(); }
   // Seconds.
   float Length() const;
+  // Whether the samples exist yet (always true for a clip made with Create).
+  bool IsMade() const;
 
   AudioClip(std::string name, std::vector<float> samples, int sampleRate);
+  AudioClip(std::string name, int sampleRate, std::function<std::vector<float>()> make);
 
  private:
   std::string name;
-  std::vector<float> samples;
   int sampleRate;
+  mutable std::function<std::vector<float>()> make;
+  mutable std::once_flag made;
+  mutable std::atomic<bool> ready{false};
+  mutable std::vector<float> samples;
 };
 
 }  // namespace engine
