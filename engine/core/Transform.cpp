@@ -114,6 +114,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent->children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent = nullptr;
+  ++hierarchyChanges;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -126,6 +127,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   DetachFromParent();
   parent = newParent;
   if (parent) parent->children.push_back(this);
+  ++hierarchyChanges;
   if (worldPositionStays) {
     if (parent) {
       localPosition = parent->InverseTransformPoint(p);
@@ -175,6 +177,7 @@ void Transform::SetAsLastSibling() {
   auto& s = parent->children;
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   s.push_back(this);
+  ++hierarchyChanges;
 }
 
 }  // namespace engine

@@ -73,6 +73,9 @@ class Transform {
   // Grows whenever any transform of the process is marked changed, so a cache built from many
   // transforms can tell at a glance that none of them moved.
   static std::uint64_t ChangeCount() { return changeCount; }
+  // Grows whenever any parent or sibling order of the process changes, so a cache that follows
+  // hierarchy order (a canvas's draw list) knows when to rebuild.
+  static std::uint64_t HierarchyChanges() { return hierarchyChanges; }
 
  private:
   friend class GameObject;
@@ -97,6 +100,7 @@ class Transform {
   mutable Quat worldRotation{1, 0, 0, 0};
   mutable Vec3 worldPosition{0};
   static inline std::uint64_t changeCount = 0;
+  static inline std::uint64_t hierarchyChanges = 0;
 };
 
 }  // namespace engine

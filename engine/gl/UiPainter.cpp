@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -18,8 +18,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -65,12 +65,6 @@ struct UiVertex {
   Color color;
 };
 
-struct Line {
-  std::size_t begin, end;  // code point range, end exclusive
-  float width;
-  float height = 0, ascent = 0;
-};
-
 // A styled run of a text, ready to draw.
 struct RunLook {
   int px = 0;
@@ -102,11 +96,22 @@ struct UiPainter::Impl {
   std::uint64_t prepared = 0;
   std::uint64_t uploaded = 0;
   bool haveUploaded = false;
-  std::vector<std::uint32_t> codePoints;
-  std::vector<std::uint16_t> lookOf;  // per code point, its index in looks
-  std::vector<RunLook> looks;
-  std::vector<Line> lines;
-  RichTextParser parser;
+  // Layout asks the atlas for advances, which bakes the glyphs it will draw.
+  struct AtlasMetrics final : FontMetrics {
+    explicit AtlasMetrics(gl::Font& font) : font(font) {}
+    float Advance(std::uint32_t codePoint, int px) override {
+      return font.Get(codePoint, px).advance;
+    }
+    float Kerning(std::uint32_t left, std::uint32_t right, int px) override {
+      return font.Kerning(left, right, px);
+    }
+    float LineHeight(int px) override { return font.LineHeight(px); }
+    float Ascent(int px) override { return font.Ascent(px); }
+    gl::Font& font;
+  };
+  AtlasMetrics metrics{font};
+  TextLayout layout;
+  std::vector<RunLook> looks;  // per laid run
 
   ~Impl() {
     if (vbo) glDeleteBuffers(1, &vbo);
@@ -135,10 +140,7 @@ struct UiPainter::Impl {
     glBindVertexArray(0);
     vertices.reserve(6 * 8192);
     runs.reserve(512);
-    codePoints.reserve(1024);
-    lookOf.reserve(1024);
     looks.reserve(64);
-    lines.reserve(64);
     font.Load(fontPath);
     return true;
   }
@@ -240,135 +242,51 @@ void UiPainter::Impl::PaintRadial(const Rect& r, const Image& image, const Color
 
 void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) {
   if (!font.Loaded()) return;
-  const bool caret = caretField && std::fmod(Time::UnscaledNow(), 1.0) < 0.5;
+  TextLayoutInput input;
+  input.text = text.GetText();
   // The caret counts code points of the text as typed, so a field's label is never parsed.
-  const bool rich = text.RichText() && !caretField;
-  if (rich) parser.Parse(text.GetText());
-  const std::string_view shown = rich ? std::string_view(parser.Plain()) : text.GetText();
-  if (shown.empty() && !caret) return;
-  const UISystem& ui = UISystem::Get();
-  const int basePx = static_cast<int>(std::lround(text.FontSize() * ui.Scale()));
-  if (basePx < 2) return;
-  const Rect r = text.ScreenRect();
+  input.rich = text.RichText() && !caretField;
+  input.fontSize = text.FontSize();
+  input.scale = UISystem::Get().Scale();
+  input.area = text.ScreenRect();
+  input.alignment = text.Alignment();
+  input.wrap = text.Wrap();
+  if (caretField && std::fmod(Time::UnscaledNow(), 1.0) < 0.5)
+    input.caret = caretField->CaretPosition();
+  if (!layout.Lay(input, metrics)) return;
 
-  // How each run looks, and which run every code point belongs to.
   looks.clear();
-  codePoints.clear();
-  lookOf.clear();
-  auto addRun = [&](std::size_t begin, std::size_t end, const TextStyle& style) {
-    RunLook look;
-    look.px = style.size > 0 ? std::max(2, static_cast<int>(std::lround(style.size * ui.Scale())))
-                             : basePx;
-    const Color base = text.GetColor();
-    look.color =
-        style.hasColor
-            ? text.DrawColor({style.color.r, style.color.g, style.color.b, style.color.a * base.a})
-            : text.DrawColor();
-    // One bold face ships, so bold runs are struck twice a little apart.
-    look.boldOffset = style.bold ? std::max(1.0f, std::round(look.px / 24.0f)) : 0.0f;
-    look.italic = style.italic;
-    const auto index = static_cast<std::uint16_t>(looks.size());
-    looks.push_back(look);
-    for (std::size_t i = begin; i < end;) {
-      codePoints.push_back(gl::NextCodePoint(shown, i));
-      lookOf.push_back(index);
-    }
+  const Color base = text.GetColor();
+  for (const LaidRun& run : layout.Runs()) {
+    const TextStyle& style = run.style;
+    looks.push_back({run.px,
+                     style.hasColor ? text.DrawColor({style.color.r, style.color.g, style.color.b,
+                                                      style.color.a * base.a})
+                                    : text.DrawColor(),
+                     run.boldOffset, style.italic});
+  }
+  const std::optional<LaidCaret>& caret = layout.Caret();
+  auto paintCaret = [&] {
+    const Rect& box = caret->box;
+    UseSolid();
+    Quad(box.x, box.y, box.x + box.width, box.y + box.height, 0, 0, 1, 1, looks.front().color);
+    Use(font.Texture());
   };
-  if (rich) {
-    for (const TextRun& run : parser.Runs()) {
-      if (looks.size() == UINT16_MAX) break;
-      addRun(run.begin, run.end, run.style);
-    }
-  } else {
-    addRun(0, shown.size(), TextStyle{});
-  }
-  if (looks.empty()) addRun(0, 0, TextStyle{});  // an empty field still shows its caret
-  auto advanceOf = [&](std::size_t i) {
-    const RunLook& look = looks[lookOf[i]];
-    return font.Get(codePoints[i], look.px).advance + look.boldOffset;
-  };
-
-  // Greedy word wrap; a word longer than the line breaks where it must.
-  lines.clear();
-  std::size_t begin = 0, lastSpace = SIZE_MAX;
-  float width = 0, widthAtSpace = 0;
-  for (std::size_t i = 0; i < codePoints.size(); ++i) {
-    const std::uint32_t cp = codePoints[i];
-    if (cp == '\n') {
-      lines.push_back({begin, i, width});
-      begin = i + 1;
-      width = 0;
-      lastSpace = SIZE_MAX;
-      continue;
-    }
-    const float advance = advanceOf(i);
-    if (cp == ' ') {
-      lastSpace = i;
-      widthAtSpace = width;
-    }
-    if (text.Wrap() && width + advance > r.width && i > begin && cp != ' ') {
-      if (lastSpace != SIZE_MAX && lastSpace > begin) {
-        lines.push_back({begin, lastSpace, widthAtSpace});
-        begin = lastSpace + 1;
-        width = 0;
-        for (std::size_t k = begin; k < i; ++k) width += advanceOf(k);
-      } else {
-        lines.push_back({begin, i, width});
-        begin = i;
-        width = 0;
-      }
-      lastSpace = SIZE_MAX;
-    }
-    width += advance;
-  }
-  lines.push_back({begin, codePoints.size(), width});
-
-  // A line is as tall as its largest glyphs.
-  float total = 0;
-  for (Line& line : lines) {
-    int px = line.begin < line.end ? 0 : basePx;
-    for (std::size_t i = line.begin; i < line.end; ++i) px = std::max(px, looks[lookOf[i]].px);
-    line.height = font.LineHeight(px);
-    line.ascent = font.Ascent(px);
-    total += line.height;
-  }
-  const int a = static_cast<int>(text.Alignment());
-  const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-  float top = r.y;
-  if (row == 1) top = r.y + (r.height - total) * 0.5f;
-  if (row == 2) top = r.y + r.height - total;
-  const int caretAt = caretField ? caretField->CaretPosition() : -1;
-
   Use(font.Texture());
   const int generation = font.Generation();
-  for (const Line& line : lines) {
-    float x = r.x;
-    if (column == 1) x = r.x + (r.width - line.width) * 0.5f;
-    if (column == 2) x = r.x + r.width - line.width;
-    x = std::round(x);
-    const float baseline = std::round(top + line.ascent);
-    top += line.height;
-    for (std::size_t i = line.begin; i <= line.end; ++i) {
-      if (caret && static_cast<int>(i) == caretAt) {
-        const float h = line.height * 0.9f;
-        UseSolid();
-        Quad(x, baseline - line.ascent, x + std::max(2.0f, basePx * 0.08f),
-             baseline - line.ascent + h, 0, 0, 1, 1, looks.front().color);
-        Use(font.Texture());
-      }
-      if (i == line.end) break;
-      const RunLook& look = looks[lookOf[i]];
-      const gl::Glyph g = font.Get(codePoints[i], look.px);
-      if (font.Generation() != generation) return;  // the atlas was refilled mid-text
-      if (g.x1 > g.x0) {
-        Glyph(x, baseline, g, look);
-        if (look.boldOffset > 0) Glyph(x + look.boldOffset, baseline, g, look);
-      }
-      x += g.advance + look.boldOffset;
-      if (i + 1 < line.end && lookOf[i + 1] == lookOf[i])
-        x += font.Kerning(codePoints[i], codePoints[i + 1], look.px);
+  const std::vector<LaidGlyph>& glyphs = layout.Glyphs();
+  for (std::size_t k = 0; k < glyphs.size(); ++k) {
+    if (caret && caret->beforeGlyph == k) paintCaret();
+    const LaidGlyph& laid = glyphs[k];
+    const RunLook& look = looks[laid.run];
+    const gl::Glyph g = font.Get(laid.codePoint, look.px);
+    if (font.Generation() != generation) return;  // the atlas was refilled mid-text
+    if (g.x1 > g.x0) {
+      Glyph(laid.x, laid.baseline, g, look);
+      if (look.boldOffset > 0) Glyph(laid.x + look.boldOffset, laid.baseline, g, look);
     }
   }
+  if (caret && caret->beforeGlyph == glyphs.size()) paintCaret();
 }
 
 void UiPainter::Impl::Glyph(float x, float baseline, const gl::Glyph& g, const RunLook& look) {
@@ -462,18 +380,15 @@ std::uint64_t UiPainter::Prepare(int width, int height) {
   if (UISystem* ui = UISystem::Find()) {
     const InputField* focused = ui->FocusedField();
     const Text* caretLabel = focused ? focused->TextComponent() : nullptr;
-    // One pointer of capture keeps the callback inside std::function's own storage.
-    struct Context {
-      Impl* self;
-      const Text* caretLabel;
-      const InputField* focused;
-    } context{impl.get(), caretLabel, focused};
-    ui->ForEachGraphic([&context](Graphic& g) {
-      if (auto* image = dynamic_cast<const Image*>(&g))
-        context.self->PaintImage(*image);
-      else if (auto* text = dynamic_cast<const Text*>(&g))
-        context.self->PaintText(*text, text == context.caretLabel ? context.focused : nullptr);
-    });
+    for (Graphic* g : ui->DrawnGraphics()) {
+      if (!g->IsActiveAndEnabled()) continue;
+      if (g->Kind() == GraphicKind::Image) {
+        impl->PaintImage(static_cast<const Image&>(*g));
+      } else {
+        const auto& text = static_cast<const Text&>(*g);
+        impl->PaintText(text, &text == caretLabel ? focused : nullptr);
+      }
+    }
   }
   impl->prepared = impl->Digest();
   return impl->prepared;

@@ -1,8 +1,8 @@
 #pragma once
-// Draws the UI over the scene: every graphic the UI system lists, in its draw order, in window
+// Draws the UI over the scene: every graphic of the canvases' draw lists, in order, in window
 // pixels. Images show their colour (times the control's state tint, which gives buttons their
-// pressed and disabled looks), their sprite from the texture registry and their fill; texts use
-// the UI font from the assets folder ("fonts/UI.ttf") with their rich-text runs (colour, size,
+// pressed and disabled looks), their sprite from the texture registry and their fill; texts are
+// laid out by TextLayout and drawn in the theme's font with their rich-text runs (colour, size,
 // bold struck twice, italic slanted); the focused input field shows a blinking caret. Plain
 // fills are drawn without a texture read, and opaque ones without blending; the vertex buffer is
 // sent to the GPU only when the UI's picture changed.

@@ -10,6 +10,11 @@ void Canvas::SortingOrder(int value) {
     if (UISystem* ui = UISystem::Find()) ui->SortCanvases();
 }
 
+const std::vector<Graphic*>& Canvas::Graphics() const {
+  if (UISystem* ui = UISystem::Find()) ui->DrawnGraphics();  // brings the lists up to date
+  return graphics;
+}
+
 void Canvas::OnEnable() {
   UISystem::Get().Register(*this);
 }

@@ -13,9 +13,22 @@
 
 namespace engine {
 
+Graphic::~Graphic() {
+  // A graphic freed without being disabled (its engine going away) leaves no stale entry.
+  if (UISystem* ui = UISystem::Find()) ui->Unregister(*this);
+}
+
+void Graphic::OnEnable() {
+  UISystem::Get().Register(*this);
+}
+
+void Graphic::OnDisable() {
+  if (UISystem* ui = UISystem::Find()) ui->Unregister(*this);
+}
+
 Color Graphic::DrawColor(Color base) const {
   Color c{base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
-  if (!dynamic_cast<const Text*>(this)) return c;
+  if (kind != GraphicKind::Text) return c;
   // The nearest control above the text within its canvas decides.
   for (const GameObject* o = &GetGameObject(); o; o = o->Parent()) {
     if (const Selectable* s = o->GetComponent<Selectable>()) {

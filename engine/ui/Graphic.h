@@ -9,8 +9,15 @@ namespace engine {
 
 inline constexpr float kDisabledTextAlpha = 0.5f;
 
+enum class GraphicKind : unsigned char { Image, Text };
+
+// An enabled graphic is registered with the UI system, which keeps each canvas's draw list.
 class Graphic : public Behaviour {
  public:
+  ~Graphic() override;
+  // What a renderer draws it as, without a type test.
+  GraphicKind Kind() const { return kind; }
+
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
   bool RaycastTarget() const { return raycastTarget; }
@@ -30,9 +37,12 @@ class Graphic : public Behaviour {
   Rect ScreenRect() const;
 
  protected:
-  explicit Graphic(bool raycastTarget) : raycastTarget(raycastTarget) {}
+  Graphic(GraphicKind kind, bool raycastTarget) : kind(kind), raycastTarget(raycastTarget) {}
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  GraphicKind kind;
   Color color{1, 1, 1, 1};
   Color tint{1, 1, 1, 1};
   bool raycastTarget;

@@ -11,7 +11,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
  public:
-  Image() : Graphic(true) {}
+  Image() : Graphic(GraphicKind::Image, true) {}
 
   const std::string& Sprite() const { return sprite; }
   void Sprite(std::string name) { sprite = std::move(name); }

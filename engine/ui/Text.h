@@ -22,8 +22,8 @@ enum class TextAnchor {
 
 class Text : public Graphic {
  public:
-  Text() : Graphic(false) {}
-  explicit Text(std::string text) : Graphic(false), text(std::move(text)) {}
+  Text() : Graphic(GraphicKind::Text, false) {}
+  explicit Text(std::string text) : Graphic(GraphicKind::Text, false), text(std::move(text)) {}
 
   const std::string& GetText() const { return text; }
   void SetText(std::string value) { text = std::move(value); }

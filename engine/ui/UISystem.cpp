@@ -26,12 +26,6 @@ void VisitTree(GameObject& object, bool root, F&& visit) {
     VisitTree(child->GetGameObject(), false, visit);
 }
 
-template <class F>
-void ForEachDrawnObject(const std::vector<Canvas*>& canvases, F&& visit) {
-  for (Canvas* canvas : canvases)
-    if (canvas->IsActiveAndEnabled()) VisitTree(canvas->GetGameObject(), true, visit);
-}
-
 bool CatchesPointer(const GameObject& object) {
   for (const auto& c : object.Components()) {
     if (!c->IsActiveAndEnabled()) continue;
@@ -120,11 +114,37 @@ const std::vector<Canvas*>& UISystem::Canvases() const {
   return canvases;
 }
 
+const std::vector<Graphic*>& UISystem::DrawnGraphics() const {
+  if (drawListsStale || drawListsHierarchy != Transform::HierarchyChanges()) RebuildDrawLists();
+  return drawn;
+}
+
 void UISystem::ForEachGraphic(const std::function<void(Graphic&)>& visit) const {
-  ForEachDrawnObject(canvases, [&](GameObject& o) {
-    for (const auto& c : o.Components())
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) visit(*g);
-  });
+  for (Graphic* g : DrawnGraphics()) visit(*g);
+}
+
+void UISystem::RebuildDrawLists() const {
+  drawn.clear();
+  for (Canvas* canvas : canvases) {
+    canvas->graphics.clear();
+    if (!canvas->IsActiveAndEnabled()) continue;
+    VisitTree(canvas->GetGameObject(), true, [&](GameObject& o) {
+      for (const auto& c : o.Components())
+        if (graphics.count(c.get())) canvas->graphics.push_back(static_cast<Graphic*>(c.get()));
+    });
+    drawn.insert(drawn.end(), canvas->graphics.begin(), canvas->graphics.end());
+  }
+  drawListsStale = false;
+  drawListsHierarchy = Transform::HierarchyChanges();
+}
+
+void UISystem::Register(Graphic& graphic) {
+  graphics.insert(&graphic);
+  drawListsStale = true;
+}
+
+void UISystem::Unregister(Graphic& graphic) {
+  if (graphics.erase(&graphic)) drawListsStale = true;
 }
 
 UIHit UISystem::HitTest(Vec2 screenPos) const {
@@ -173,9 +193,8 @@ bool UISystem::ClickNamed(std::string_view nameOrPath) {
 
 std::vector<std::pair<std::string, std::string>> UISystem::VisibleTexts() const {
   std::vector<const Text*> texts;
-  ForEachGraphic([&](Graphic& g) {
-    if (auto* t = dynamic_cast<Text*>(&g)) texts.push_back(t);
-  });
+  for (Graphic* g : DrawnGraphics())
+    if (g->Kind() == GraphicKind::Text) texts.push_back(static_cast<const Text*>(g));
   std::vector<std::pair<std::string, std::string>> out;
   out.reserve(texts.size());
   for (const Text* t : texts) {
@@ -198,13 +217,17 @@ void UISystem::Register(Canvas& canvas) {
   if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end())
     canvases.push_back(&canvas);
   SortCanvases();
+  drawListsStale = true;
 }
 
 void UISystem::Unregister(Canvas& canvas) {
   canvases.erase(std::remove(canvases.begin(), canvases.end(), &canvas), canvases.end());
+  canvas.graphics.clear();
+  drawListsStale = true;
 }
 
 void UISystem::SortCanvases() {
+  drawListsStale = true;
   std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
     return a->SortingOrder() < b->SortingOrder();
   });

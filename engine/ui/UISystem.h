@@ -5,9 +5,11 @@
 // it, going up over the same control clicks it; virtual buttons are set in the same stage.
 // Clicks by name are queued and run there too, so every click's listeners run in the input
 // stage of a frame, at most once per click.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,7 @@ namespace engine {
 
 class Button;
 class Canvas;
+class Component;
 class GameObject;
 class Graphic;
 class InputField;
@@ -54,7 +57,10 @@ class UISystem final : public System {
 
   // Canvases in draw order.
   const std::vector<Canvas*>& Canvases() const;
-  // Every drawn graphic (active, enabled, under an enabled canvas), in draw order.
+  // Every drawn graphic (active, enabled, under an enabled canvas), in draw order: the
+  // canvases' draw lists one after another. The lists are rebuilt from the registered graphics
+  // only when a graphic, a canvas or the hierarchy changed, so a frame walks no components.
+  const std::vector<Graphic*>& DrawnGraphics() const;
   void ForEachGraphic(const std::function<void(Graphic&)>& visit) const;
 
   // What a pointer at this window position would reach.
@@ -80,15 +86,23 @@ class UISystem final : public System {
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
   void SortCanvases();
+  // From Graphic.
+  void Register(Graphic& graphic);
+  void Unregister(Graphic& graphic);
 
  private:
   void InputStage();
   void HandlePointers();
   void RunQueuedClicks();
+  void RebuildDrawLists() const;
 
   int screenWidth = 1920;
   int screenHeight = 1080;
   std::vector<Canvas*> canvases;
+  std::unordered_set<const Component*> graphics;  // the enabled graphics
+  mutable std::vector<Graphic*> drawn;
+  mutable bool drawListsStale = true;
+  mutable std::uint64_t drawListsHierarchy = 0;  // Transform::HierarchyChanges() when built
   std::vector<Ref<Button>> queuedClicks;
   struct Press {
     int pointer;

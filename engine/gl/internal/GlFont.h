@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -56,8 +55,5 @@ class Font {
   bool loaded = false;
   Glyph missing;
 };
-
-// Decodes the next code point of UTF-8 text at i (advancing i); malformed bytes give U+FFFD.
-std::uint32_t NextCodePoint(std::string_view text, std::size_t& i);
 
 }  // namespace engine::gl

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/gl/internal/GlFont.h"
+#include "engine/ui/Utf8.h"
 
 namespace {
 
 std::vector<std::uint32_t> Decode(const std::string& text) {
   std::vector<std::uint32_t> out;
-  for (std::size_t i = 0; i < text.size();) out.push_back(engine::gl::NextCodePoint(text, i));
+  for (std::size_t i = 0; i < text.size();) out.push_back(engine::NextCodePoint(text, i));
   return out;
 }
 
