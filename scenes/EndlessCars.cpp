@@ -8,11 +8,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/ClipLibrary.h"
+#include "game/core/EffectPresets.h"
 #include "game/endless/CheckPoint.h"
 #include "game/endless/PlayerControl.h"
 #include "game/endless/PlayerFx.h"
 #include "scenes/EndlessBuild.h"
 #include "scenes/art/LowPolyCar.h"
+#include "scenes/art/ParticleEffect.h"
 
 namespace scenes::endless {
 namespace {
@@ -21,42 +23,20 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 
-engine::ParticleSystem& Sparks(GameObject& parent, const char* name, const Vec3& position,
-                               const Color& color, bool loop) {
-  GameObject& o = GameObject::Create(name, &parent);
-  o.GetTransform().LocalPosition(position);
-  auto& particles = o.AddComponent<engine::ParticleSystem>();
-  particles.PlayOnAwake(false);
-  particles.Loop(loop);
-  particles.EmissionRate(loop ? 40.0f : 0.0f);
-  particles.StartLifetime(0.5f);
-  particles.StartSpeed(3);
-  particles.StartSize(0.3f);
-  particles.EndSize(0.05f);
-  particles.StartColor(color);
-  particles.SpreadAngle(40);
-  return particles;
-}
-
 // A burst of flame and smoke where the boosting car smashes through traffic.
-engine::PrefabRef ExplosionTemplate() {
-  static const engine::PrefabRef explosion = std::make_shared<engine::Prefab>(
-      engine::Prefab{"TrafficHitExplosion", [](GameObject& root) {
-                       engine::ParticleSystem& burst =
-                           Sparks(root, "Burst", {0, 1, 0}, {1, 0.55f, 0.1f, 1}, false);
-                       burst.Burst(60);
-                       burst.StartSpeed(9);
-                       burst.StartSize(0.8f);
-                       burst.StartLifetime(0.8f);
-                       burst.PlayOnAwake(true);
+engine::PrefabRef ExplosionTemplate(const catalogue::ParticlePreset& preset) {
+  return std::make_shared<engine::Prefab>(
+      engine::Prefab{"TrafficHitExplosion", [preset](GameObject& root) {
+                       art::BuildParticleEffect(root, "Burst", {0, 1, 0}, preset);
                        auto& bang = root.AddComponent<engine::AudioSource>();
                        bang.Clip(ClipLibrary::Get("explosion"));
                        bang.OutputGroup("SFX");
                      }});
-  return explosion;
 }
 
-void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car, const EndlessSettings& settings) {
+void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
+                    const EndlessSettings& settings, const catalogue::EffectPresets& effects,
+                    const engine::PrefabRef& explosion) {
   root.Tag("Player");
   const art::CarParts parts = art::BuildLowPolyCar(root, car.color, {}, true);
 
@@ -92,28 +72,33 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car, const Endl
   for (GameObject* wheel : parts.wheels) control.wheels.emplace_back(wheel);
 
   auto& fx = root.AddComponent<PlayerFx>();
-  fx.magnetActiveFx = &Sparks(root, "MagnetActiveFx", {0, 1, 0}, {0.95f, 0.2f, 0.3f, 1}, true);
+  fx.magnetActiveFx =
+      &art::BuildParticleEffect(root, "MagnetActiveFx", {0, 1, 0}, effects.magnetActive);
   engine::ParticleSystem& boost =
-      Sparks(root, "BoostActiveFx", {0, 0.5f, -2.3f}, {0.3f, 0.7f, 1, 1}, true);
+      art::BuildParticleEffect(root, "BoostActiveFx", {0, 0.5f, -2.3f}, effects.boostActive);
   auto& boostSound = boost.GetGameObject().AddComponent<engine::AudioSource>();
   boostSound.PlayOnAwake(false);
   boostSound.Loop(true);
   boostSound.Clip(ClipLibrary::Get("engine"));
   boostSound.Pitch(1.6f);
+  // Over the car's own motor, so only a little of it.
   boostSound.OutputGroup("SFX");
   fx.boostActiveFx = &boost;
-  fx.trafficHitExplosionEffect = ExplosionTemplate();
+  fx.trafficHitExplosionEffect = explosion;
 }
 
 }  // namespace
 
 std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<catalogue::CarEntry>& cars,
                                                   const EndlessSettings& settings) {
+  const catalogue::EffectPresets effects = catalogue::LoadEffects();
+  const engine::PrefabRef explosion = ExplosionTemplate(effects.trafficHitExplosion);
   std::vector<engine::PrefabRef> templates;
   for (const catalogue::CarEntry& car : cars)
-    templates.push_back(std::make_shared<engine::Prefab>(engine::Prefab{
-        "Player_" + car.name,
-        [car, settings](GameObject& root) { BuildPlayerCar(root, car, settings); }}));
+    templates.push_back(std::make_shared<engine::Prefab>(
+        engine::Prefab{"Player_" + car.name, [car, settings, effects, explosion](GameObject& root) {
+                         BuildPlayerCar(root, car, settings, effects, explosion);
+                       }}));
   return templates;
 }
 

@@ -25,10 +25,11 @@ inline constexpr int kGridSlots = 8;
 engine::PrefabRef LevelTemplate(const catalogue::LevelEntry& level, int index);
 // The barriers beside the level's road, tagged "RoadSide".
 packages::racing::TrackSideShape TrackSide(const catalogue::LevelEntry& level);
-// The player's cars, indexed like the car catalogue.
+// The player's cars, indexed like the car catalogue, with the effects of fx/effects.json.
 std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<catalogue::CarEntry>& cars);
-// Computer-driven opponent number i (paint varies).
-engine::PrefabRef OpponentTemplate(int i);
+// The computer-driven opponents of the grid's other count slots: opponent i is entry i of the
+// opponents in cars.json, round again when there are fewer.
+std::vector<engine::PrefabRef> OpponentTemplates(int count);
 
 struct RaceScreen {
   Counter* counter = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/ClipLibrary.h"
+#include "game/core/EffectPresets.h"
 #include "game/levels/VehicleRaceCar.h"
 #include "game/levels/VehicleStats.h"
 #include "game/levels/commonScript.h"
@@ -12,6 +13,7 @@
 #include "packages/vehicle/CarBuilder.h"
 #include "scenes/GamePlayBuild.h"
 #include "scenes/art/LowPolyCar.h"
+#include "scenes/art/ParticleEffect.h"
 
 namespace scenes::gameplay {
 namespace {
@@ -20,43 +22,19 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 
-engine::ParticleSystem& Flames(GameObject& parent, const char* name, const Vec3& at,
-                               const Color& color, bool loop) {
-  GameObject& o = GameObject::Create(name, &parent);
-  o.GetTransform().LocalPosition(at);
-  o.GetTransform().LocalEulerAngles(Vec3(-90, 0, 0));  // emit backwards
-  auto& p = o.AddComponent<engine::ParticleSystem>();
-  p.PlayOnAwake(false);
-  p.Loop(loop);
-  p.EmissionRate(loop ? 50.0f : 0.0f);
-  p.StartLifetime(0.3f);
-  p.StartSpeed(6);
-  p.StartSize(0.35f);
-  p.EndSize(0.05f);
-  p.StartColor(color);
-  p.SpreadAngle(12);
-  p.Additive(true);
-  p.MaxParticles(40);
-  return p;
+engine::PrefabRef SparksTemplate(const catalogue::ParticlePreset& preset) {
+  auto build = [preset](GameObject& root) {
+    art::BuildParticleEffect(root, "Sparks", Vec3(0), preset);
+  };
+  return std::make_shared<engine::Prefab>(engine::Prefab{"HitSparks", build});
 }
 
-engine::PrefabRef SparksTemplate() {
-  static const engine::PrefabRef sparks = std::make_shared<engine::Prefab>(engine::Prefab{
-      "HitSparks", [](GameObject& root) {
-        engine::ParticleSystem& p = Flames(root, "Sparks", Vec3(0), {1, 0.8f, 0.3f, 1}, false);
-        p.GetTransform().LocalEulerAngles(Vec3(0));
-        p.Burst(20);
-        p.SpreadAngle(80);
-        p.PlayOnAwake(true);
-      }});
-  return sparks;
-}
-
-packages::vehicle::CarSettings Tuning(float topSpeedKmh, float nitroKmh) {
-  packages::vehicle::CarSettings settings;
-  settings.topSpeedKmh = topSpeedKmh;
-  settings.maxNitroSpeedKmh = nitroKmh;
-  return settings;
+// A viewpoint object under the car that the crash shot moves the camera pivot to.
+GameObject& ViewPoint(GameObject& car, const char* name, const catalogue::CameraView& view) {
+  GameObject& point = GameObject::Create(name, &car);
+  point.GetTransform().LocalPosition(view.position);
+  point.GetTransform().LocalEulerAngles(view.rotation);
+  return point;
 }
 
 void Looks(GameObject& root, packages::vehicle::CarController& controller, const Color& paint) {
@@ -65,7 +43,8 @@ void Looks(GameObject& root, packages::vehicle::CarController& controller, const
   controller.WheelModels(parts.wheels);
 }
 
-void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car) {
+void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
+                    const catalogue::EffectPresets& effects, const engine::PrefabRef& sparks) {
   root.Tag("Player");
   auto& controller = packages::vehicle::BuildCarPhysics(root, car.race);
   controller.InputSource(packages::vehicle::CarInputSource::TouchButtons);
@@ -77,68 +56,65 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car) {
   auto& nitro = root.AddComponent<AssignNitrousParticle>();
   for (float x : {-0.45f, 0.45f})
     nitro.NosParticles.emplace_back(
-        &Flames(root, "NosParticle", Vec3(x, 0.45f, -2.2f), {0.3f, 0.6f, 1, 1}, true));
+        &art::BuildParticleEffect(root, "NosParticle", Vec3(x, 0.45f, -2.2f), effects.nitro));
   engine::ParticleSystem& trail =
-      Flames(root, "TrailFx", Vec3(0, 0.6f, -2.4f), {0.6f, 0.8f, 1, 0.6f}, true);
-  trail.PlayOnAwake(true);
+      art::BuildParticleEffect(root, "TrailFx", Vec3(0, 0.6f, -2.4f), effects.trail);
   nitro.TrailFx = &trail.GetGameObject();
   for (auto [slot, x] : {std::pair{&nitro.TireL, -0.78f}, std::pair{&nitro.TireR, 0.78f}}) {
-    engine::ParticleSystem& marks = Flames(root, x < 0 ? "TireL" : "TireR", Vec3(x, 0.05f, -1.35f),
-                                           {0.1f, 0.1f, 0.1f, 1}, true);
-    marks.PlayOnAwake(true);
+    engine::ParticleSystem& marks = art::BuildParticleEffect(
+        root, x < 0 ? "TireL" : "TireR", Vec3(x, 0.05f, -1.35f), effects.tyreMarks);
     *slot = &marks.GetGameObject();
   }
   for (GameObject* fx : {nitro.TrailFx.Get(), nitro.TireL.Get(), nitro.TireR.Get()})
     fx->SetActive(false);
 
   auto& shot = root.AddComponent<cutSceneOnCollision>();
-  shot.hitParticles = SparksTemplate();
+  shot.hitParticles = sparks;
   auto& crash = root.AddComponent<engine::AudioSource>();
   crash.PlayOnAwake(false);
   crash.Clip(ClipLibrary::Get("hit"));
   crash.OutputGroup("SFX");
   shot.hitsound = &crash;
-  shot.nitropickUpparticle = &Flames(root, "NitroPickup", Vec3(0, 1, 0), {0.3f, 0.7f, 1, 1}, false);
-  shot.coinPickupParticle = &Flames(root, "CoinPickup", Vec3(0, 1, 0), {1, 0.85f, 0.2f, 1}, false);
-  for (engine::ParticleSystem* p : {shot.nitropickUpparticle.Get(), shot.coinPickupParticle.Get()})
-    p->Burst(16);
-  // Crash viewpoints: beside the car, looking back across it.
-  GameObject& right = GameObject::Create("RightView", &root);
-  right.GetTransform().LocalPosition(Vec3(5, -1.5f, 6));
-  right.GetTransform().LocalEulerAngles(Vec3(0, -40, 0));
-  GameObject& left = GameObject::Create("LeftView", &root);
-  left.GetTransform().LocalPosition(Vec3(-5, -1.5f, 6));
-  left.GetTransform().LocalEulerAngles(Vec3(0, 40, 0));
-  shot.rightpos = &right;
-  shot.leftpos = &left;
+  shot.nitropickUpparticle =
+      &art::BuildParticleEffect(root, "NitroPickup", Vec3(0, 1, 0), effects.nitroPickup);
+  shot.coinPickupParticle =
+      &art::BuildParticleEffect(root, "CoinPickup", Vec3(0, 1, 0), effects.coinPickup);
+  shot.rightpos = &ViewPoint(root, "RightView", effects.crashRightView);
+  shot.leftpos = &ViewPoint(root, "LeftView", effects.crashLeftView);
 }
 
-const Color kOpponentPaint[] = {{0.15f, 0.35f, 0.85f, 1}, {0.95f, 0.75f, 0.1f, 1},
-                                {0.1f, 0.65f, 0.3f, 1},   {0.9f, 0.9f, 0.9f, 1},
-                                {0.5f, 0.2f, 0.7f, 1},    {0.95f, 0.45f, 0.1f, 1},
-                                {0.2f, 0.2f, 0.2f, 1}};
-
-void BuildOpponent(GameObject& root, int i) {
+void BuildOpponent(GameObject& root, const catalogue::OpponentEntry& opponent) {
   root.Tag("Opponent");
-  auto& controller = packages::vehicle::BuildCarPhysics(root, Tuning(150, 200));
+  auto& controller = packages::vehicle::BuildCarPhysics(root, opponent.race);
   controller.InputSource(packages::vehicle::CarInputSource::External);
-  Looks(root, controller, kOpponentPaint[i % 7]);
+  Looks(root, controller, opponent.color);
   root.AddComponent<VehicleStats>().randomizeRacerName = true;
 }
 
 }  // namespace
 
 std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<catalogue::CarEntry>& cars) {
+  const catalogue::EffectPresets effects = catalogue::LoadEffects();
+  const engine::PrefabRef sparks = SparksTemplate(effects.hitSparks);
   std::vector<engine::PrefabRef> templates;
   for (const catalogue::CarEntry& car : cars)
     templates.push_back(std::make_shared<engine::Prefab>(engine::Prefab{
-        "RaceCar_" + car.name, [car](GameObject& root) { BuildPlayerCar(root, car); }}));
+        "RaceCar_" + car.name,
+        [car, effects, sparks](GameObject& root) { BuildPlayerCar(root, car, effects, sparks); }}));
   return templates;
 }
 
-engine::PrefabRef OpponentTemplate(int i) {
-  return std::make_shared<engine::Prefab>(engine::Prefab{
-      "Opponent" + std::to_string(i), [i](GameObject& root) { BuildOpponent(root, i); }});
+std::vector<engine::PrefabRef> OpponentTemplates(int count) {
+  const std::vector<catalogue::OpponentEntry> opponents = catalogue::LoadOpponents();
+  std::vector<engine::PrefabRef> templates;
+  for (int i = 0; i < count && !opponents.empty(); ++i) {
+    const catalogue::OpponentEntry& opponent =
+        opponents[static_cast<std::size_t>(i) % opponents.size()];
+    templates.push_back(std::make_shared<engine::Prefab>(
+        engine::Prefab{"Opponent" + std::to_string(i),
+                       [opponent](GameObject& root) { BuildOpponent(root, opponent); }}));
+  }
+  return templates;
 }
 
 }  // namespace scenes::gameplay

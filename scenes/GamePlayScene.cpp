@@ -95,9 +95,7 @@ void BuildGamePlay() {
   packages::racing::RecoveryRules recovery;
   recovery.drivableHalfWidth = TrackSide(rules).InnerOffset();
   manager.Recovery(recovery);
-  std::vector<engine::PrefabRef> opponents;
-  for (int i = 0; i < kGridSlots - 1; ++i) opponents.push_back(OpponentTemplate(i));
-  manager.OpponentCars(std::move(opponents));
+  manager.OpponentCars(OpponentTemplates(kGridSlots - 1));
   auto& race = raceObject.AddComponent<LevelRace>();
   race.manager = &manager;
   race.autopilotPlayer = Autopilot::Enabled();

@@ -108,6 +108,25 @@ std::vector<CarEntry> CarsOf(const CatalogueList& list) {
 constexpr CatalogueKind<CarEntry> kCars{kCarsFile, "cars", "the built-in cars", CarsOf,
                                         BuiltInCars};
 
+std::vector<OpponentEntry> OpponentsOf(const CatalogueList& list) {
+  std::vector<OpponentEntry> opponents;
+  for (std::size_t i = 0; i < list.Size(); ++i) {
+    const CatalogueEntry entry = list.Entry(i);
+    if (!entry.Present()) {
+      entry.Warn("is not an object; skipped");
+      continue;
+    }
+    OpponentEntry opponent;
+    entry.Colour("color", opponent.color);
+    ReadRace(entry.Block("race"), opponent.race);
+    opponents.push_back(opponent);
+  }
+  return opponents;
+}
+
+constexpr CatalogueKind<OpponentEntry> kOpponents{kCarsFile, "opponents", "the built-in opponents",
+                                                  OpponentsOf, BuiltInOpponents};
+
 }  // namespace
 
 std::vector<CarEntry> BuiltInCars() {
@@ -127,6 +146,32 @@ std::vector<CarEntry> ParseCars(std::string_view text) {
 
 std::vector<CarEntry> LoadCars() {
   return ReadCatalogue(kCars, std::nullopt);
+}
+
+std::vector<OpponentEntry> BuiltInOpponents() {
+  std::vector<OpponentEntry> opponents;
+  for (const engine::Color& paint : {engine::Color{0.15f, 0.35f, 0.85f, 1},
+                                     {0.95f, 0.75f, 0.1f, 1},
+                                     {0.1f, 0.65f, 0.3f, 1},
+                                     {0.9f, 0.9f, 0.9f, 1},
+                                     {0.5f, 0.2f, 0.7f, 1},
+                                     {0.95f, 0.45f, 0.1f, 1},
+                                     {0.2f, 0.2f, 0.2f, 1}}) {
+    OpponentEntry opponent;
+    opponent.color = paint;
+    opponent.race.topSpeedKmh = 150;
+    opponent.race.maxNitroSpeedKmh = 200;
+    opponents.push_back(opponent);
+  }
+  return opponents;
+}
+
+std::vector<OpponentEntry> ParseOpponents(std::string_view text) {
+  return ReadCatalogue(kOpponents, text);
+}
+
+std::vector<OpponentEntry> LoadOpponents() {
+  return ReadCatalogue(kOpponents, std::nullopt);
 }
 
 }  // namespace catalogue

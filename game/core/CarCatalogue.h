@@ -8,6 +8,10 @@
 //              "deceleration": 40, "race": {"topSpeedKmh": 187, "engineForce": 7000, ...}}]}
 // "race" holds the level race car's tuning under CarSettings' own field names (and
 // "frictionSlip" for the tyres' grip); what it leaves out keeps CarSettings' default.
+// Beside the cars, the computer-driven opponents of the level races, each with its paint and a
+// "race" block read the same way; an entry that is no object is skipped, and when none is left
+// the built-in seven are used:
+//   "opponents": [{"color": [r, g, b], "race": {"topSpeedKmh": 150, ...}}]
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,11 +59,21 @@ struct CarEntry {
   packages::vehicle::CarSettings race;
 };
 
+struct OpponentEntry {
+  engine::Color color{0.15f, 0.35f, 0.85f, 1};
+  packages::vehicle::CarSettings race;
+};
+
 inline constexpr const char* kCarsFile = "catalogue/cars.json";
 
 std::vector<CarEntry> BuiltInCars();
 // A text of cars.json; an unusable one gives the built-in cars.
 std::vector<CarEntry> ParseCars(std::string_view text);
 std::vector<CarEntry> LoadCars();
+
+std::vector<OpponentEntry> BuiltInOpponents();
+// The opponents of a text of cars.json; without a usable one, the built-in opponents.
+std::vector<OpponentEntry> ParseOpponents(std::string_view text);
+std::vector<OpponentEntry> LoadOpponents();
 
 }  // namespace catalogue

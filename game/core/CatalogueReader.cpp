@@ -99,6 +99,52 @@ void CatalogueEntry::Colour(const char* key, engine::Color& out) const {
          "[" + NumberText(out.r) + ", " + NumberText(out.g) + ", " + NumberText(out.b) + "]");
 }
 
+void CatalogueEntry::ColourWithAlpha(const char* key, engine::Color& out) const {
+  const json* value = Find(key);
+  if (!value) return;
+  bool usable = value->is_array() && (value->size() == 3 || value->size() == 4);
+  float channel[4] = {0, 0, 0, 1};
+  for (std::size_t i = 0; usable && i < value->size(); ++i) {
+    const json& c = (*value)[i];
+    const double number = c.is_number() ? c.get<double>() : -1;
+    usable = number >= 0 && number <= 1;
+    channel[i] = static_cast<float>(number);
+  }
+  if (usable)
+    out = {channel[0], channel[1], channel[2], channel[3]};
+  else
+    Warn(key, "is not three or four numbers from 0 to 1",
+         "[" + NumberText(out.r) + ", " + NumberText(out.g) + ", " + NumberText(out.b) + ", " +
+             NumberText(out.a) + "]");
+}
+
+void CatalogueEntry::Vector(const char* key, engine::Vec3& out, float low, float high) const {
+  const json* value = Find(key);
+  if (!value) return;
+  bool usable = value->is_array() && value->size() == 3;
+  engine::Vec3 read(0);
+  for (int i = 0; usable && i < 3; ++i) {
+    const json& c = (*value)[static_cast<std::size_t>(i)];
+    const double number = c.is_number() ? c.get<double>() : std::nan("");
+    usable = number >= low && number <= high;
+    read[i] = static_cast<float>(number);
+  }
+  if (usable)
+    out = read;
+  else
+    Warn(key, "is not three numbers from " + NumberText(low) + " to " + NumberText(high),
+         "[" + NumberText(out.x) + ", " + NumberText(out.y) + ", " + NumberText(out.z) + "]");
+}
+
+void CatalogueEntry::Flag(const char* key, bool& out) const {
+  const json* value = Find(key);
+  if (!value) return;
+  if (value->is_boolean())
+    out = value->get<bool>();
+  else
+    Warn(key, "is not true or false", out ? "true" : "false");
+}
+
 CatalogueList::CatalogueList(std::string file, std::string key, std::string fallback)
     : file(std::move(file)), key(std::move(key)), fallback(std::move(fallback)) {}
 
@@ -128,6 +174,16 @@ bool CatalogueList::Parse(std::string_view text) {
   }
   list = &*found;
   return true;
+}
+
+CatalogueEntry CatalogueList::Block(const char* name) const {
+  auto found = root.is_object() ? root.find(name) : root.end();
+  const json* value = found == root.end() ? nullptr : &*found;
+  if (value && !value->is_object()) {
+    engine::Debug::LogWarning(file + ": " + name + " is not an object; using its defaults");
+    value = nullptr;
+  }
+  return CatalogueEntry(file, name, value);
 }
 
 CatalogueEntry CatalogueList::Entry(std::size_t i) const {

@@ -45,6 +45,11 @@ class CatalogueEntry {
   void Number(const char* key, int& out, int low, int high) const;  // a whole number
   // Three numbers from 0 to 1 (more are ignored); the colour is opaque.
   void Colour(const char* key, engine::Color& out) const;
+  // Three or four numbers from 0 to 1; without the fourth the colour is opaque.
+  void ColourWithAlpha(const char* key, engine::Color& out) const;
+  // Three numbers, each from low to high.
+  void Vector(const char* key, engine::Vec3& out, float low, float high) const;
+  void Flag(const char* key, bool& out) const;  // true or false
   // A string that fromName knows (an enumerator's name); nameOf shows the default kept.
   template <class T>
   void Name(const char* key, T& out, std::optional<T> (*fromName)(std::string_view),
@@ -84,6 +89,9 @@ class CatalogueList {
   bool Parse(std::string_view text);
 
   const std::string& File() const { return file; }
+  // An object beside the list in the file, read like an entry and named by key in warnings; not
+  // Present when the file has none, or (with one warning) when it is no object.
+  CatalogueEntry Block(const char* key) const;
   std::size_t Size() const { return list ? list->size() : 0; }
   // Entry i, named "<key>[i]"; not Present when it is no object (the caller words the warning:
   // skipped or defaulted).

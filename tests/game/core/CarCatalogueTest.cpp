@@ -151,4 +151,50 @@ TEST_F(CatalogueTest, TheShippedCarsReadWithoutComplaintAndCarryTheirRaceTuning)
   }
 }
 
+TEST_F(CatalogueTest, OpponentsAreReadWithTheirPaintAndRaceBlock) {
+  const auto opponents = catalogue::ParseOpponents(R"({"cars": [], "opponents": [
+    {"color": [0.1, 0.2, 0.3], "race": {"topSpeedKmh": 120, "engineForce": 5000}},
+    4,
+    {"color": "red", "race": {"topSpeedKmh": 900}}]})");
+  ASSERT_EQ(opponents.size(), 2u);
+  EXPECT_EQ(opponents[0].color, (engine::Color{0.1f, 0.2f, 0.3f, 1}));
+  EXPECT_EQ(opponents[0].race.topSpeedKmh, 120);
+  EXPECT_EQ(opponents[0].race.engineForce, 5000);
+  EXPECT_EQ(opponents[0].race.maxNitroSpeedKmh, CarSettings{}.maxNitroSpeedKmh);
+  EXPECT_EQ(opponents[1].color, catalogue::OpponentEntry{}.color);
+  EXPECT_EQ(opponents[1].race.topSpeedKmh, CarSettings{}.topSpeedKmh);
+  EXPECT_EQ(Warnings(),
+            (std::vector<std::string>{
+                "catalogue/cars.json: opponents[1] is not an object; skipped",
+                "catalogue/cars.json: opponents[2].color is not three numbers from 0 to 1; using "
+                "[0.15, 0.35, 0.85]",
+                "catalogue/cars.json: opponents[2].race.topSpeedKmh is not a number from 20 to "
+                "500; using 160"}));
+}
+
+TEST_F(CatalogueTest, WithoutUsableOpponentsTheBuiltInOpponentsAreUsed) {
+  for (const char* bad : {R"({"cars": []})", R"({"opponents": {}})", R"({"opponents": [1]})"}) {
+    log.Clear();
+    const auto opponents = catalogue::ParseOpponents(bad);
+    ASSERT_EQ(opponents.size(), catalogue::BuiltInOpponents().size()) << bad;
+    EXPECT_EQ(opponents[0].race.topSpeedKmh, 150) << bad;
+    EXPECT_FALSE(Warnings().empty()) << bad;
+    EXPECT_NE(Warnings().back().find("using the built-in opponents"), std::string::npos) << bad;
+  }
+}
+
+TEST_F(CatalogueTest, TheShippedOpponentsAreTheBuiltInOnes) {
+  UseShippedAssets();
+  const auto shipped = catalogue::LoadOpponents();
+  const auto builtIn = catalogue::BuiltInOpponents();
+  EXPECT_TRUE(Warnings().empty());
+  ASSERT_EQ(shipped.size(), builtIn.size());
+  for (std::size_t i = 0; i < shipped.size(); ++i) {
+    EXPECT_EQ(shipped[i].color, builtIn[i].color) << i;
+    EXPECT_EQ(shipped[i].race.topSpeedKmh, 150) << i;
+    EXPECT_EQ(shipped[i].race.maxNitroSpeedKmh, 200) << i;
+    EXPECT_EQ(shipped[i].race.engineForce, CarSettings{}.engineForce) << i;
+  }
+}
+
 }  // namespace

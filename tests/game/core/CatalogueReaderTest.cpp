@@ -44,6 +44,21 @@ std::string ColourFrom(const CatalogueEntry& e) {
   e.Colour("c", c);
   return NumberText(c.r) + " " + NumberText(c.g) + " " + NumberText(c.b) + " " + NumberText(c.a);
 }
+std::string ColourWithAlphaFrom(const CatalogueEntry& e) {
+  engine::Color c{0.5f, 0.25f, 1, 0.75f};
+  e.ColourWithAlpha("c", c);
+  return NumberText(c.r) + " " + NumberText(c.g) + " " + NumberText(c.b) + " " + NumberText(c.a);
+}
+std::string VectorFrom(const CatalogueEntry& e) {
+  engine::Vec3 v{1, 2, 3};
+  e.Vector("p", v, -10.0f, 10.0f);
+  return NumberText(v.x) + " " + NumberText(v.y) + " " + NumberText(v.z);
+}
+std::string FlagFrom(const CatalogueEntry& e) {
+  bool on = true;
+  e.Flag("f", on);
+  return on ? "true" : "false";
+}
 std::string RaceTypeFrom(const CatalogueEntry& e) {
   namespace racing = packages::racing;
   racing::RaceType t = racing::RaceType::Circuit;
@@ -85,6 +100,22 @@ const ValueCase kValueCases[] = {
      kAt + "c is not three numbers from 0 to 1; using [0.5, 0.25, 1]"},
     {"ColourAsName", R"({"c": "red"})", ColourFrom, "0.5 0.25 1 1",
      kAt + "c is not three numbers from 0 to 1; using [0.5, 0.25, 1]"},
+    {"ColourWithAlpha", R"({"c": [0, 1, 0, 0.5]})", ColourWithAlphaFrom, "0 1 0 0.5", ""},
+    {"ColourWithoutAlphaIsOpaque", R"({"c": [0.1, 0.2, 0.3]})", ColourWithAlphaFrom,
+     "0.1 0.2 0.3 1", ""},
+    {"ColourOfFiveNumbers", R"({"c": [0, 0, 0, 0, 0]})", ColourWithAlphaFrom, "0.5 0.25 1 0.75",
+     kAt + "c is not three or four numbers from 0 to 1; using [0.5, 0.25, 1, 0.75]"},
+    {"AlphaAboveOne", R"({"c": [0, 0, 0, 2]})", ColourWithAlphaFrom, "0.5 0.25 1 0.75",
+     kAt + "c is not three or four numbers from 0 to 1; using [0.5, 0.25, 1, 0.75]"},
+    {"Vector", R"({"p": [-10, 0.5, 10]})", VectorFrom, "-10 0.5 10", ""},
+    {"VectorOutOfRange", R"({"p": [0, 11, 0]})", VectorFrom, "1 2 3",
+     kAt + "p is not three numbers from -10 to 10; using [1, 2, 3]"},
+    {"VectorOfTwoNumbers", R"({"p": [0, 1]})", VectorFrom, "1 2 3",
+     kAt + "p is not three numbers from -10 to 10; using [1, 2, 3]"},
+    {"VectorWithText", R"({"p": [0, "up", 0]})", VectorFrom, "1 2 3",
+     kAt + "p is not three numbers from -10 to 10; using [1, 2, 3]"},
+    {"Flag", R"({"f": false})", FlagFrom, "false", ""},
+    {"FlagAsNumber", R"({"f": 0})", FlagFrom, "true", kAt + "f is not true or false; using true"},
     {"KnownName", R"({"t": "Elimination"})", RaceTypeFrom, "Elimination", ""},
     {"UnknownName", R"({"t": "Sprint"})", RaceTypeFrom, "Circuit",
      kAt + "t is not one of the known names; using \"Circuit\""},
@@ -155,6 +186,20 @@ TEST_F(CatalogueTest, AnEntryThatIsNoObjectIsNotPresentAndReadsNothing) {
   EXPECT_EQ(FloatFrom(list.Entry(1)), "2");
   EXPECT_EQ(list.Entry(1).Where(), "items[1]");
   EXPECT_TRUE(Warnings().empty());  // the catalogue words it: skipped or defaulted
+}
+
+TEST_F(CatalogueTest, AnObjectBesideTheListIsReadLikeAnEntry) {
+  CatalogueList list("catalogue/test.json", "items", "the built-in items");
+  ASSERT_TRUE(list.Parse(R"({"items": [], "extra": {"v": 4, "b": {"v": 11}}, "odd": 3})"));
+  const CatalogueEntry extra = list.Block("extra");
+  EXPECT_TRUE(extra.Present());
+  EXPECT_EQ(FloatFrom(extra), "4");
+  EXPECT_EQ(BlockFrom(extra), "1");
+  EXPECT_FALSE(list.Block("missing").Present());
+  EXPECT_FALSE(list.Block("odd").Present());
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                            "catalogue/test.json: extra.b.v is not a number from 0 to 10; using 1",
+                            "catalogue/test.json: odd is not an object; using its defaults"}));
 }
 
 TEST_F(CatalogueTest, ShallowNestingIsRead) {
