@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/FolderFlusher.h"
+
 namespace engine {
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -63,13 +65,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view content, std::str
     errno = saved;
     return Fail(error, "cannot replace " + path);
   }
-  // Make the rename itself durable.
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  // The new file is whole and in place; its folder reaches the disk without holding the caller.
+  FlushFolderSoon(std::filesystem::path(path).parent_path().string());
   return true;
 }
 

@@ -10,8 +10,9 @@ namespace engine {
 // that came from outside is read with ReadBoundedFile (BoundedFile.h).
 std::optional<std::string> ReadFile(const std::string& path);
 // Writes a temporary file in the same folder, flushes it to disk and renames it over path, so
-// an interrupted write never leaves a damaged or empty file. False (with errno-based reason in
-// *error) when any step fails; the old file is then untouched.
+// an interrupted write never leaves a damaged or empty file; the folder is flushed on a thread
+// of its own (FolderFlusher.h). False (with errno-based reason in *error) when any step fails;
+// the old file is then untouched.
 bool WriteFileAtomic(const std::string& path, std::string_view content,
                      std::string* error = nullptr);
 bool FileExists(const std::string& path);

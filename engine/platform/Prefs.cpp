@@ -15,6 +15,7 @@ namespace {
 struct Store {
   std::optional<nlohmann::json> values;
   std::string path;
+  bool unsaved = false;  // the last write failed, so the file lags behind the values
 } store;
 
 nlohmann::json& Values() {
@@ -22,6 +23,7 @@ nlohmann::json& Values() {
   if (store.values && store.path == path) return *store.values;
   store.path = path;
   store.values = nlohmann::json::object();
+  store.unsaved = false;
   ClearStaleTemporary(path);
   const BoundedRead file = ReadBoundedFile(path, kStoredFileLimit);
   if (file.Missing()) return *store.values;
@@ -36,8 +38,22 @@ nlohmann::json& Values() {
 
 void Persist() {
   std::string error;
-  if (!WriteFileAtomic(store.path, Values().dump(2), &error))
+  store.unsaved = !WriteFileAtomic(store.path, Values().dump(2), &error);
+  if (store.unsaved)
     Debug::LogError("Couldn't save settings to " + store.path + " (" + error + ")");
+}
+
+// Stores value under key and writes the file, unless the key already holds that value as the
+// getter for its kind would read it and the file has it: setting what is there already (the
+// menus do, at every start) costs no write.
+template <class Value, class SameKind>
+void Set(std::string_view key, Value value, SameKind sameKind) {
+  auto& values = Values();
+  const std::string name(key);
+  auto it = values.find(name);
+  if (!store.unsaved && it != values.end() && sameKind(*it) && *it == value) return;
+  values[name] = std::move(value);
+  Persist();
 }
 
 const nlohmann::json* Find(std::string_view key) {
@@ -79,18 +95,15 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
-  Values()[std::string(key)] = value;
-  Persist();
+  Set(key, value, [](const nlohmann::json& v) { return v.is_number_integer(); });
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
-  Values()[std::string(key)] = static_cast<double>(value);
-  Persist();
+  Set(key, static_cast<double>(value), [](const nlohmann::json& v) { return v.is_number_float(); });
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
-  Values()[std::string(key)] = std::string(value);
-  Persist();
+  Set(key, std::string(value), [](const nlohmann::json& v) { return v.is_string(); });
 }
 
 bool Prefs::HasKey(std::string_view key) {

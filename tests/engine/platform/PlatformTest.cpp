@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FolderFlusher.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/ResourcesJson.h"
@@ -70,6 +71,18 @@ TEST_F(PlatformTest, AtomicWriteReplacesWholeFilesOnly) {
   std::string error;
   EXPECT_FALSE(WriteFileAtomic(data.File("missing/record.json"), "x", &error));
   EXPECT_NE(error.find("missing/record.json"), std::string::npos);
+}
+
+TEST_F(PlatformTest, FolderFlushesLeftToTheirThreadAreAllDoneByTheWait) {
+  MakeDirectories(data.File("a"));
+  MakeDirectories(data.File("b"));
+  for (int i = 0; i < 20; ++i)
+    ASSERT_TRUE(WriteFileAtomic(data.File(i % 2 ? "a/f.json" : "b/f.json"), std::to_string(i)));
+  FlushFolderSoon(data.File("never made"));  // dropped quietly
+  WaitForFolderFlushes();
+  WaitForFolderFlushes();  // nothing pending: returns at once
+  EXPECT_EQ(ReadFile(data.File("a/f.json")), "19");
+  EXPECT_EQ(ReadFile(data.File("b/f.json")), "18");
 }
 
 TEST_F(PlatformTest, OnlyWebAndStoreAddressesOpen) {

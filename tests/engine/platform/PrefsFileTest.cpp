@@ -2,8 +2,11 @@
 // an interrupted write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Prefs.h"
@@ -84,6 +87,57 @@ TEST_F(PrefsFileTest, DirectoryInTheTemporaryFilesPlaceDoesNotStopSaving) {
   EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
   EXPECT_EQ(Warnings(), 1);
   EXPECT_TRUE(AnythingAt(temp + ".damaged-1/inside"));
+}
+
+// Settings already held are not written again; the file is swapped for a marker behind the
+// settings' back, so a write shows as the marker gone.
+struct Resetting {
+  const char* name;
+  std::function<void()> set;
+  bool writes;
+};
+
+class PrefsRewriteTest : public PrefsFileTest, public testing::WithParamInterface<Resetting> {};
+
+TEST_P(PrefsRewriteTest, OnlyAChangedSettingIsWritten) {
+  Prefs::SetInt("Laps", 3);
+  Prefs::SetFloat("Volume", 0.25f);
+  Prefs::SetString("RaceType", "Circuit");
+  Prefs::Reload();  // held as read back from the file
+  ASSERT_EQ(Prefs::GetInt("Laps"), 3);
+  ASSERT_TRUE(WriteFileAtomic(Prefs::FilePath(), "marker"));
+  GetParam().set();
+  EXPECT_EQ(ReadFile(Prefs::FilePath()) != "marker", GetParam().writes);
+}
+
+const Resetting kResettings[] = {
+    {"SameInt", [] { Prefs::SetInt("Laps", 3); }, false},
+    {"SameFloat", [] { Prefs::SetFloat("Volume", 0.25f); }, false},
+    {"SameString", [] { Prefs::SetString("RaceType", "Circuit"); }, false},
+    {"OtherInt", [] { Prefs::SetInt("Laps", 4); }, true},
+    {"FloatOverAnInt", [] { Prefs::SetFloat("Laps", 3); }, true},
+    {"StringOverAFloat", [] { Prefs::SetString("Volume", "0.25"); }, true},
+    {"NewKey", [] { Prefs::SetInt("Opponents", 3); }, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, PrefsRewriteTest, testing::ValuesIn(kResettings),
+                         [](const testing::TestParamInfo<Resetting>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(PrefsFileTest, AfterAFailedWriteTheSameValueIsWrittenAgain) {
+  Prefs::SetInt("Laps", 3);
+  // A folder in the file's place: the rename over it fails.
+  const std::string path = Prefs::FilePath();
+  ASSERT_TRUE(RemoveFile(path));
+  ASSERT_TRUE(MakeDirectories(path + "/inside"));
+  Prefs::SetInt("Laps", 4);
+  EXPECT_EQ(log.CountLevel(LogLevel::Error), 1);
+  ASSERT_EQ(::rmdir((path + "/inside").c_str()), 0);
+  ASSERT_EQ(::rmdir(path.c_str()), 0);
+  Prefs::SetInt("Laps", 4);
+  Prefs::Reload();
+  EXPECT_EQ(Prefs::GetInt("Laps"), 4);
 }
 
 TEST_F(PrefsFileTest, TextReaderTakesOnlyABoundedObject) {
