@@ -1,5 +1,6 @@
 // The run's heads-up display and its three screens.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -13,18 +14,31 @@
 #include "engine/ui/VirtualButton.h"
 #include "engine/ui/Widgets.h"
 #include "game/endless/GameplayController.h"
+#include "game/endless/RunSummary.h"
+#include "game/monetization/SafeArea.h"
 #include "scenes/EndlessBuild.h"
+#include "scenes/HudCues.h"
+#include "scenes/HudLayouts.h"
 
 namespace scenes::endless {
 namespace {
 
 using engine::GameObject;
-using engine::Vec2;
 
 namespace ui = engine::ui;
 
-GameObject& Screen(const std::string& name, GameObject& canvas, const std::string& title) {
-  return ui::FramedScreen(name, canvas, title, 760, 290);
+constexpr int kFloatingCueLabels = 8;
+constexpr float kHitFlashAlpha = 0.35f;
+// Cues rise from just above the car's roof; a second one in a frame starts a little higher.
+const engine::Vec3 kCueLift{0, 1.6f, 0};
+const engine::Vec3 kCueStagger{0, 0.8f, 0};
+
+// A framed screen whose dimmed backdrop covers the whole window.
+GameObject& Screen(const std::string& name, GameObject& canvas, const std::string& title,
+                   float frameHeight, float titleY) {
+  GameObject& screen = ui::FramedScreen(name, canvas, title, frameHeight, titleY);
+  screen.AddComponent<SafeArea>();
+  return screen;
 }
 
 engine::Button& ButtonWith(const std::string& name, GameObject& parent, const ui::Placement& at,
@@ -49,73 +63,145 @@ class RunCoinsReadout : public engine::Behaviour {
   }
 };
 
+// What each change of the run shows: a floating "+1" for a coin, "+10 s" for a gate, "BOOST"
+// and "MAGNET" when a power-up starts, all over the car, and the flash and shake of a hit.
+// It compares the run's numbers from one frame to the next, so the run itself knows nothing
+// of its cues.
+class RunCues : public engine::Behaviour {
+ public:
+  engine::Ref<GameplayController> run;
+  engine::Ref<FloatingCues> cues;
+  engine::Ref<HitFlash> hit;
+
+ protected:
+  void LateUpdate() override {
+    const GameplayController* controller = run.Get();
+    if (!controller) return;
+    Seen now{controller->earnedCoin, controller->allowedHits, controller->gameplayTimeInSeconds,
+             controller->boosterLifeTime, controller->magnetLifeTime};
+    if (seen && !controller->RunEnded()) Tell(*controller, now);
+    last = now;
+    seen = true;
+  }
+
+ private:
+  struct Seen {
+    int coins;
+    int hits;
+    float time, booster, magnet;
+  };
+
+  void Tell(const GameplayController& controller, const Seen& now) {
+    const ui::Palette& palette = ui::CurrentTheme().palette;
+    FloatingCues* floating = cues.Get();
+    const engine::Vec3 where = controller.player
+                                   ? controller.player->GetTransform().Position() + kCueLift
+                                   : engine::Vec3(0);
+    // The first coin of a run is the starting one the run counts before any pickup.
+    if (floating && now.coins > last.coins && last.coins >= 0)
+      floating->Show("+" + std::to_string(now.coins - last.coins), palette.coin, where);
+    // The clock only runs down, so a rise is a gate's time.
+    if (floating && now.time > last.time + 0.5f)
+      floating->Show("+" + std::to_string(std::lround(now.time - last.time)) + " s",
+                     palette.progress, where + kCueStagger);
+    if (floating && now.booster > last.booster + 0.5f)
+      floating->Show("BOOST", palette.boost, where + 2.0f * kCueStagger);
+    if (floating && now.magnet > last.magnet + 0.5f)
+      floating->Show("MAGNET", palette.magnet, where + 2.0f * kCueStagger);
+    if (now.hits < last.hits)
+      if (HitFlash* flash = hit.Get()) flash->Trigger();
+  }
+
+  Seen last{};
+  bool seen = false;
+};
+
 }  // namespace
 
 void BuildHud(GameplayController& run) {
+  const HudLayout layout(kEndlessHudFile, EndlessHudSlots());
+  auto at = [&](const char* name) { return layout.At(name); };
+  auto font = [&](const char* name) { return layout.FontSize(name); };
   GameObject& canvas = GameObject::Create("GameplayCanvas");
   canvas.AddComponent<engine::Canvas>();
   GameObject& hud = GameObject::Create("Hud", &canvas);
   hud.AddComponent<engine::RectTransform>().Stretch();
-  const Vec2 topLeft{0, 1}, top{0.5f, 1}, topRight{1, 1};
   const auto left = engine::TextAnchor::MiddleLeft;
   const ui::Palette& palette = ui::CurrentTheme().palette;
-  auto bar = [&](const std::string& name, const ui::Placement& at, engine::Color fill) {
-    return &ui::Bar(name, hud, at, fill, palette.hudBarBack);
+  auto bar = [&](const std::string& name, engine::Color fill) {
+    return &ui::Bar(name, hud, at((name + "Back").c_str()), fill, palette.hudBarBack);
+  };
+  auto label = [&](const char* name, const std::string& text,
+                   engine::TextAnchor align = engine::TextAnchor::MiddleCenter) -> engine::Text& {
+    return ui::Label(name, hud, at(name), text, font(name), align);
   };
 
-  // Balance, the run's coins, distance, speed and hits down the left side.
-  ui::Icon("CoinIcon", hud, {{70, -70}, {64, 64}, topLeft}, palette.coin);
-  run.totalCoinsText =
-      &ui::Label("totalCoinsText", hud, {{260, -70}, {300, 70}, topLeft}, "0", 52, left);
-  engine::Text& runCoins =
-      ui::Label("runCoinsHudText", hud, {{260, -135}, {300, 60}, topLeft}, "+0", 46, left);
+  // A hit tints the whole window for a moment, under the readouts.
+  engine::Image& flash = ui::Cover(
+      "HitFlash", hud, {palette.magnet.r, palette.magnet.g, palette.magnet.b, kHitFlashAlpha});
+  flash.RaycastTarget(false);
+  flash.GetGameObject().SetActive(false);
+
+  // Balance, the run's coins, distance, speed and hits left down the left side.
+  ui::Icon("CoinIcon", hud, at("CoinIcon"), palette.coin);
+  run.totalCoinsText = &label("totalCoinsText", "0", left);
+  engine::Text& runCoins = label("runCoinsHudText", "+0", left);
   runCoins.SetColor(palette.coin);
   auto& readout = hud.AddComponent<RunCoinsReadout>();
   readout.run = &run;
   readout.text = &runCoins;
-  run.totalDistanceCoveredText = &ui::Label("totalDistanceCoveredText", hud,
-                                            {{260, -200}, {300, 60}, topLeft}, "0 m", 40, left);
-  run.playerSpeedText =
-      &ui::Label("playerSpeedText", hud, {{260, -255}, {300, 60}, topLeft}, "0 KMPH", 40, left);
-  ui::Label("HitsLabel", hud, {{110, -310}, {160, 60}, topLeft}, "HITS", 36, left);
-  run.allowedHitsText = &ui::Label("allowedHitsText", hud, {{230, -310}, {100, 60}, topLeft},
-                                   std::to_string(run.allowedHits), 44, left);
+  run.totalDistanceCoveredText = &label("totalDistanceCoveredText", "0 m", left);
+  run.playerSpeedText = &label("playerSpeedText", "0 KMPH", left);
+  label("HitsLabel", "HITS LEFT", left);
+  run.allowedHitsText = &label("allowedHitsText", std::to_string(run.allowedHits), left);
 
   // Run time across the top.
-  run.gameplayTimerFillbar =
-      bar("gameplayTimerFillbar", {{0, -60}, {700, 44}, top}, palette.progress);
-  run.gameplayTimerText = &ui::Label("gameplayTimerText", hud, {{0, -60}, {200, 60}, top}, "", 44);
+  run.gameplayTimerFillbar = bar("gameplayTimerFillbar", palette.progress);
+  run.gameplayTimerText = &label("gameplayTimerText", "");
 
   // Power-ups under it.
-  ui::Label("BoosterLabel", hud, {{-470, -130}, {200, 40}, top}, "BOOST", 30);
-  run.boosterLifeFillbar = bar("boosterLifeFillbar", {{-200, -130}, {320, 26}, top}, palette.boost);
-  ui::Label("MagnetLabel", hud, {{470, -130}, {200, 40}, top}, "MAGNET", 30);
-  run.magnetLifeFillbar = bar("magnetLifeFillbar", {{200, -130}, {320, 26}, top}, palette.magnet);
+  label("BoosterLabel", "BOOST");
+  run.boosterLifeFillbar = bar("boosterLifeFillbar", palette.boost);
+  label("MagnetLabel", "MAGNET");
+  run.magnetLifeFillbar = bar("magnetLifeFillbar", palette.magnet);
   for (int i = 0; i < 3; ++i) {
-    engine::Image& bolt = ui::Icon("boltsCollectedIndicator" + std::to_string(i), hud,
-                                   {{-60.0f + 60 * i, -190}, {44, 44}, top}, palette.bolt);
+    const std::string name = "boltsCollectedIndicator" + std::to_string(i);
+    engine::Image& bolt = ui::Icon(name, hud, at(name.c_str()), palette.bolt);
     bolt.GetGameObject().SetActive(false);
     run.boltsCollectedIndicators.push_back(&bolt);
   }
 
+  // What a pickup gave rises from the car.
+  GameObject& cuesObject = GameObject::Create("FloatingCues", &hud);
+  cuesObject.AddComponent<engine::RectTransform>().Stretch();
+  auto& cues = cuesObject.AddComponent<FloatingCues>();
+  cues.Build(kFloatingCueLabels, font("FloatingCues"));
+
   engine::Ref<GameplayController> controller(&run);
-  ButtonWith("PauseGame", hud, {{-90, -80}, {120, 120}, topRight}, "II")
-      .OnClick()
-      .AddListener([controller] {
-        if (controller) controller->PauseGame();
-      });
+  ButtonWith("PauseGame", hud, at("PauseGame"), "II").OnClick().AddListener([controller] {
+    if (controller) controller->PauseGame();
+  });
 
   // On-screen steering, the lower corners.
   for (const char* name : {"LEFT", "RIGHT"}) {
     const bool isLeft = name[0] == 'L';
-    GameObject& o = ui::Element(
-        name, hud, {{isLeft ? 200.0f : -200.0f, 190}, {320, 320}, {isLeft ? 0.0f : 1.0f, 0}});
+    const ui::Placement pad = at(name);
+    GameObject& o = ui::Element(name, hud, pad);
     o.AddComponent<engine::Image>().SetColor(palette.touchPad);
     o.AddComponent<engine::VirtualButton>(name);
-    ui::Label("Text", o, {{0, 0}, {320, 320}}, isLeft ? "<" : ">", 120);
+    ui::Label("Text", o, {{0, 0}, pad.size}, isLeft ? "<" : ">", font(name));
   }
 
-  GameObject& pause = Screen("gamePauseScreen", canvas, "PAUSED");
+  auto& hitCues = hud.AddComponent<HitFlash>();
+  hitCues.flash = &flash;
+  hitCues.shaken = run.allowedHitsText->GetGameObject().GetComponent<engine::RectTransform>();
+  auto& runCues = hud.AddComponent<RunCues>();
+  runCues.run = &run;
+  runCues.cues = &cues;
+  runCues.hit = &hitCues;
+  layout.KeepClear(hud.AddComponent<SafeArea>(), hud);
+
+  GameObject& pause = Screen("gamePauseScreen", canvas, "PAUSED", 760, 290);
   ButtonWith("ResumeGame", pause, {{0, 110}, {520, 120}}, "RESUME")
       .OnClick()
       .AddListener([controller] {
@@ -133,25 +219,45 @@ void BuildHud(GameplayController& run) {
       });
   run.gamePauseScreen = &pause;
 
-  GameObject& end = Screen("gameEndScreen", canvas, "RUN OVER");
-  ui::Label("RunCoinsLabel", end, {{-150, 140}, {400, 70}}, "COINS THIS RUN", 38);
-  run.runCoinsText = &ui::Label("runCoinsText", end, {{230, 140}, {240, 70}}, "0", 52);
-  ui::Label("BalanceLabel", end, {{-150, 50}, {400, 70}}, "BALANCE", 38);
-  run.TotalEarnedCoin = &ui::Label("TotalEarnedCoin", end, {{230, 50}, {240, 70}}, "0", 52);
-  ButtonWith("RestartGame", end, {{0, -90}, {520, 120}}, "RESTART")
+  // The end screen: why the run ended, how far it went against the best, and the coins.
+  GameObject& end = Screen("gameEndScreen", canvas, "RUN OVER", 800, 330);
+  auto row = [&](const char* name, const std::string& text) -> engine::Text& {
+    const std::string slot = std::string("gameEndScreen/") + name;
+    return ui::Label(name, end, layout.At(slot), text, layout.FontSize(slot));
+  };
+  auto& summary = hud.AddComponent<RunSummary>();
+  summary.run = &run;
+  summary.endCauseText = &row("RunEndCauseText", "");
+  summary.endCauseText->SetColor(palette.coin);
+  engine::Text& newBest = row("NewBestText", "NEW BEST");
+  newBest.SetColor(palette.selected);
+  newBest.GetGameObject().SetActive(false);
+  summary.newBestBadge = &newBest.GetGameObject();
+  row("DistanceLabel", "DISTANCE");
+  summary.distanceText = &row("runDistanceText", "0 m");
+  row("BestDistanceLabel", "BEST");
+  summary.bestDistanceText = &row("bestDistanceText", "0 m");
+  row("RunCoinsLabel", "COINS THIS RUN");
+  run.runCoinsText = &row("runCoinsText", "0");
+  row("BalanceLabel", "BALANCE");
+  run.TotalEarnedCoin = &row("TotalEarnedCoin", "0");
+  ButtonWith("RestartGame", end, layout.At("gameEndScreen/RestartGame"), "RESTART")
       .OnClick()
       .AddListener([controller] {
         if (controller) controller->RestartGame();
       });
-  ButtonWith("ExitGame", end, {{0, -240}, {520, 120}}, "EXIT").OnClick().AddListener([controller] {
-    if (controller) controller->ExitGame();
-  });
+  ButtonWith("ExitGame", end, layout.At("gameEndScreen/ExitGame"), "EXIT")
+      .OnClick()
+      .AddListener([controller] {
+        if (controller) controller->ExitGame();
+      });
   run.gameEndScreen = &end;
 
   GameObject& loading =
       ui::Panel("loadingScreen", canvas, {{0, 0}, {1920, 1080}}, palette.hudLoading)
           .GetGameObject();
   ui::Label("LoadingText", loading, {{0, 0}, {800, 120}}, "LOADING...", 72);
+  loading.AddComponent<SafeArea>();
   loading.SetActive(false);
   run.loadingScreen = &loading;
 }

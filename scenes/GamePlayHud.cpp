@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,22 +17,27 @@
 #include "game/levels/ButtonPressRelay.h"
 #include "game/levels/CarHealth.h"
 #include "game/levels/Counter.h"
+#include "game/levels/LapTimer.h"
 #include "game/levels/LevelHud.h"
 #include "game/levels/LevelRace.h"
 #include "game/levels/MVL_GamePlay.h"
 #include "game/levels/SceneEffects.h"
 #include "game/levels/commonScript.h"
 #include "game/menus/NumberCounterSystem.h"
+#include "game/monetization/SafeArea.h"
 #include "packages/vehicle/VehicleDashboard.h"
 #include "scenes/GamePlayBuild.h"
+#include "scenes/HudCues.h"
+#include "scenes/HudLayouts.h"
 
 namespace scenes::gameplay {
 namespace {
 
 using engine::GameObject;
-using engine::Vec2;
 
 namespace ui = engine::ui;
+
+constexpr float kHitFlashAlpha = 0.35f;
 
 template <class F>
 engine::Button& ButtonWith(const std::string& name, GameObject& parent, const ui::Placement& at,
@@ -41,9 +47,33 @@ engine::Button& ButtonWith(const std::string& name, GameObject& parent, const ui
   return button;
 }
 
+// A framed screen whose dimmed backdrop covers the whole window.
 GameObject& Screen(const std::string& name, GameObject& canvas, const std::string& title) {
-  return ui::FramedScreen(name, canvas, title, 820, 320);
+  GameObject& screen = ui::FramedScreen(name, canvas, title, 820, 320);
+  screen.AddComponent<SafeArea>();
+  return screen;
 }
+
+// Flashes the screen and shakes the health readout whenever the player's car loses health.
+class HealthDropCue : public engine::Behaviour {
+ public:
+  engine::Ref<CarHealth> health;
+  engine::Ref<HitFlash> hit;
+
+ protected:
+  void LateUpdate() override {
+    const CarHealth* car = health.Get();
+    if (!car) return;
+    if (shown && car->MyHealth() < last)
+      if (HitFlash* flash = hit.Get()) flash->Trigger();
+    last = car->MyHealth();
+    shown = true;
+  }
+
+ private:
+  int last = 0;
+  bool shown = false;
+};
 
 NumberCounterSystem& CounterRow(GameObject& screen, const std::string& name,
                                 const std::string& caption, float y) {
@@ -58,64 +88,80 @@ NumberCounterSystem& CounterRow(GameObject& screen, const std::string& name,
 
 RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript& hub,
                            LevelRace& race) {
+  const HudLayout layout(kRaceHudFile, RaceHudSlots());
+  auto at = [&](const std::string& name) { return layout.At(name); };
+  auto font = [&](const std::string& name) { return layout.FontSize(name); };
   GameObject& canvas = GameObject::Create("GamePlayCanvas");
   canvas.AddComponent<engine::Canvas>();
   GameObject& hud = GameObject::Create("Hud", &canvas);
   hud.AddComponent<engine::RectTransform>().Stretch();
-  const Vec2 topLeft{0, 1}, top{0.5f, 1}, topRight{1, 1}, bottomRight{1, 0};
   const ui::Palette& palette = ui::CurrentTheme().palette;
+  const auto left = engine::TextAnchor::MiddleLeft, right = engine::TextAnchor::MiddleRight;
+  auto label = [&](const char* name, const std::string& text,
+                   engine::TextAnchor align = engine::TextAnchor::MiddleCenter) -> engine::Text& {
+    return ui::Label(name, hud, at(name), text, font(name), align);
+  };
   engine::Ref<MVL_GamePlay> levelRef(&level);
   engine::Ref<CarHealth> healthRef(&health);
   engine::Ref<commonScript> hubRef(&hub);
 
+  // A hit tints the whole window for a moment, under the readouts.
+  engine::Image& flash = ui::Cover(
+      "HitFlash", hud, {palette.magnet.r, palette.magnet.g, palette.magnet.b, kHitFlashAlpha});
+  flash.RaycastTarget(false);
+  flash.GetGameObject().SetActive(false);
+
   // Health and coins on the left, speed below them.
-  ui::Label("HealthLabel", hud, {{110, -70}, {160, 60}, topLeft}, "HEALTH", 34);
+  label("HealthLabel", "HEALTH", left);
   char shownHealth[8];
   std::snprintf(shownHealth, sizeof shownHealth, "%02d", health.MyHealth());
-  level.HealthText =
-      &ui::Label("HealthText", hud, {{250, -70}, {120, 70}, topLeft}, shownHealth, 52);
-  ui::Icon("CoinIcon", hud, {{70, -150}, {56, 56}, topLeft}, palette.coin);
-  hub.CoinCollectText =
-      &ui::Label("CoinCollectText", hud, {{200, -150}, {180, 70}, topLeft}, "0", 52);
-  engine::Text& speed = ui::Label("SpeedText", hud, {{190, -230}, {300, 60}, topLeft}, "0", 44);
-  ui::Label("KmhLabel", hud, {{330, -230}, {120, 60}, topLeft}, "KM/H", 30);
+  level.HealthText = &label("HealthText", shownHealth, left);
+  ui::Icon("CoinIcon", hud, at("CoinIcon"), palette.coin);
+  hub.CoinCollectText = &label("CoinCollectText", "0", left);
+  engine::Text& speed = label("SpeedText", "0", right);
+  label("KmhLabel", "KM/H", left);
   GameObject::Create("VehicleDashboard")
       .AddComponent<packages::vehicle::VehicleDashboard>()
       .SpeedText(&speed);
 
-  // Position and lap across the top.
+  // Position, lap and the lap clock across the top.
   auto& readouts = hud.AddComponent<LevelHud>();
   readouts.race = &race;
-  readouts.positionText =
-      &ui::Label("positionText", hud, {{-170, -60}, {300, 70}, top}, "POS -", 48);
-  readouts.lapText = &ui::Label("lapText", hud, {{170, -60}, {300, 70}, top}, "LAP -", 48);
+  readouts.positionText = &label("positionText", "POS -");
+  readouts.lapText = &label("lapText", "LAP -");
+  label("LapTimeLabel", "LAP TIME", right);
+  auto& clock = hud.AddComponent<LapTimer>();
+  clock.race = &race;
+  clock.level = &level;
+  clock.lapTimeText = &label("lapTimeText", "0:00.0", left);
+  label("BestLapLabel", "BEST LAP", right);
+  clock.bestLapText = &label("bestLapText", "-", left);
 
-  ButtonWith("OnClickPauseButton", hud, {{-90, -80}, {120, 120}, topRight}, "II", [levelRef] {
+  ButtonWith("OnClickPauseButton", hud, at("OnClickPauseButton"), "II", [levelRef] {
     if (levelRef) levelRef->OnClickPauseButton();
   });
 
   // Driving controls, shown when the countdown ends.
-  GameObject& controls = ui::Element("Controls", hud, {{0, 0}, {1920, 1080}});
+  GameObject& controls = GameObject::Create("Controls", &hud);
+  controls.AddComponent<engine::RectTransform>().Stretch();
   struct Pad {
     const char* name;
     const char* caption;
-    Vec2 anchor, position;
-  } pads[] = {{"LEFT", "<", {0, 0}, {170, 170}},
-              {"RIGHT", ">", {0, 0}, {460, 170}},
-              {"BRAKE", "BRAKE", {1, 0}, {-560, 150}},
-              {"ACCELERATE", "GO", {1, 0}, {-200, 190}}};
+  } pads[] = {{"LEFT", "<"}, {"RIGHT", ">"}, {"BRAKE", "BRAKE"}, {"ACCELERATE", "GO"}};
   for (const Pad& pad : pads) {
-    GameObject& o = ui::Element(pad.name, controls, {pad.position, {260, 260}, pad.anchor});
+    const std::string slot = std::string("Controls/") + pad.name;
+    const ui::Placement place = at(slot);
+    GameObject& o = ui::Element(pad.name, controls, place);
     o.AddComponent<engine::Image>().SetColor(palette.touchPad);
     o.AddComponent<engine::VirtualButton>(pad.name);
-    ui::Label("Text", o, {{0, 0}, {260, 260}}, pad.caption, 64);
+    ui::Label("Text", o, {{0, 0}, place.size}, pad.caption, font(slot));
   }
   // Nitro: a held button (also the N key and the "NITRO" virtual button) and its bar.
-  GameObject& nitroObject =
-      ui::Element("NitroBtn", controls, {{-200, 470}, {220, 220}, bottomRight});
+  const ui::Placement nitroPlace = at("Controls/NitroBtn");
+  GameObject& nitroObject = ui::Element("NitroBtn", controls, nitroPlace);
   nitroObject.AddComponent<engine::Image>().SetColor(palette.boost);
   auto& nitroButton = nitroObject.AddComponent<engine::Button>();
-  ui::Label("Text", nitroObject, {{0, 0}, {220, 220}}, "NITRO", 44);
+  ui::Label("Text", nitroObject, {{0, 0}, nitroPlace.size}, "NITRO", font("Controls/NitroBtn"));
   hub.nitrobutton = &nitroButton;
   auto& fade = nitroObject.AddComponent<ChangeAlpha>();
   fade.deltaTimeMultiplier = 3;
@@ -131,16 +177,24 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
     if (hubRef) hubRef->onNitroButtonUp();
     if (fadeRef) fadeRef->ChangeImageAplpha(false);
   });
-  readouts.nitroFill = &ui::Bar("nitroFill", hud, {{-330, -200}, {400, 34}, topRight},
-                                palette.boost, palette.hudBarBack, "nitroBack");
-  ui::Label("NitroLabel", hud, {{-330, -150}, {300, 50}, topRight}, "NITRO", 32);
+  readouts.nitroFill =
+      &ui::Bar("nitroFill", hud, at("nitroBack"), palette.boost, palette.hudBarBack, "nitroBack");
+  label("NitroLabel", "NITRO");
   engine::Button& resetButton =
-      ButtonWith("ResetCar", controls, {{-90, -230}, {120, 120}, topRight}, "R", [] {});
+      ButtonWith("ResetCar", controls, at("Controls/ResetCar"), "R", [] {});
   resetButton.OnClick().AddListener(
       [healthRef, button = engine::Ref<engine::Button>(&resetButton)] {
         if (healthRef) healthRef->ResetCar(button.Get());
       });
   controls.SetActive(false);
+
+  auto& hitCues = hud.AddComponent<HitFlash>();
+  hitCues.flash = &flash;
+  hitCues.shaken = level.HealthText->GetGameObject().GetComponent<engine::RectTransform>();
+  auto& healthCues = hud.AddComponent<HealthDropCue>();
+  healthCues.health = &health;
+  healthCues.hit = &hitCues;
+  layout.KeepClear(hud.AddComponent<SafeArea>(), hud);
 
   // Countdown pictures.
   auto& counter = GameObject::Create("Counter", &hud).AddComponent<Counter>();
@@ -149,7 +203,7 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
                                               &counter.Go};
   const char* names[] = {"Three", "Two", "One", "Go"};
   for (int i = 0; i < 4; ++i) {
-    engine::Text& word = ui::Label(names[i], hud, {{0, 120}, {600, 300}}, words[i], 220);
+    engine::Text& word = ui::Label(names[i], hud, {{0, 40}, {600, 260}}, words[i], 220);
     *slots[i] = &word.GetGameObject();
     word.GetGameObject().SetActive(false);
   }
@@ -205,6 +259,7 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   bar.FillAmount(0);
   level.LoadingBar = &bar;
   level.LoadingText = &ui::Label("LoadingText", loading, {{0, -120}, {300, 80}}, "00%", 56);
+  loading.AddComponent<SafeArea>();
   loading.SetActive(false);
   level.LoadingScreen = &loading;
 
@@ -214,6 +269,8 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   nos.PlayOnAwake(false);
   nos.Clip(ClipLibrary::Get("engine"));
   nos.Pitch(1.6f);
+  // Over the car's own motor, so only a little of it.
+  nos.Volume(0.25f);
   nos.OutputGroup("SFX");
   hub.NoseAudioSource = &nos;
   auto& coin = GameObject::Create("CoinCollectSource", &sounds).AddComponent<engine::AudioSource>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@ struct AreaCase {
   int width, height;
   BannerStrip strip;
   engine::Rect area;
+  friend void PrintTo(const AreaCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class BannerAreaTest : public ads_testing::AdsTest,

@@ -1,0 +1,70 @@
+#pragma once
+// Cues a heads-up display gives the moment something happens, where the player is looking:
+// - FloatingCues: short texts ("+1", "+10 s", "BOOST") that appear over a point of the world,
+//   seen through the main camera, then rise and fade out. The labels are a fixed pool made
+//   once under the element ("FloatingCue0", "FloatingCue1", …), the oldest reused when all
+//   are showing, so a cue creates no object.
+// - HitFlash: on a hit, a full-window image flashes and one readout shakes sideways, both
+//   fading out over a fraction of a second.
+// Both run on scaled time, so a paused game holds them.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace scenes {
+
+class FloatingCues : public engine::Behaviour {
+ public:
+  float lifetime = 0.9f;  // seconds
+  float rise = 160;       // reference units over the lifetime
+
+  // Makes the pool; the element should cover the window (SafeArea.h).
+  void Build(int labels, int fontSize);
+  // Shows the text over the world point; nothing when the point is behind the camera.
+  void Show(std::string_view text, engine::Color colour, const engine::Vec3& world);
+  // Shows the text centred at a point of the reference area.
+  void ShowAt(std::string_view text, engine::Color colour, engine::Vec2 reference);
+  int Showing() const;
+
+  void LateUpdate() override;
+
+ private:
+  struct Cue {
+    engine::Ref<engine::Text> text;
+    engine::Vec2 start{0};
+    engine::Color colour;
+    float age = 0;
+  };
+  std::vector<Cue> cues;
+  std::size_t next = 0;
+};
+
+class HitFlash : public engine::Behaviour {
+ public:
+  // A full-window image, switched off between flashes; its colour's alpha is the peak.
+  engine::Ref<engine::Image> flash;
+  engine::Ref<engine::RectTransform> shaken;
+  float duration = 0.4f;  // seconds
+  float amplitude = 18;   // reference units
+  float wobbles = 5;      // sideways swings over the duration
+
+  void Trigger();
+  bool Flashing() const { return left > 0; }
+
+  void LateUpdate() override;
+
+ private:
+  float left = 0;
+  float peakAlpha = -1;
+  engine::Vec2 home{0};
+};
+
+}  // namespace scenes
