@@ -41,17 +41,24 @@ struct EndlessRun {
 void BM_EndlessFrame(benchmark::State& state) {
   EndlessRun run;
   const std::uint64_t allocations = AllocationCount();
+  std::int64_t allocatingFrames = 0;
   for (auto _ : state) {
     // Keep the run going, so the frame measured is one of a run in play.
     if (GameplayController* controller = GameplayController::Instance()) {
       controller->gameplayTimeInSeconds = 30;
       controller->allowedHits = 3;
     }
+    const std::uint64_t before = AllocationCount();
     run.engine.Frame(kDelta);
+    allocatingFrames += AllocationCount() != before;
   }
-  if (AllocationsCounted())
-    state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - allocations) /
-                                         static_cast<double>(state.iterations());
+  if (AllocationsCounted()) {
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - allocations) / frames;
+    // The share of frames that allocate at all: the events (a time gate placed) among them.
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
+  }
 }
 BENCHMARK(BM_EndlessFrame)->Unit(benchmark::kMicrosecond);
 

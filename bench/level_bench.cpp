@@ -47,11 +47,19 @@ void BM_LevelRaceFrame(benchmark::State& state) {
   LevelRaceRun run;
   const LevelRace* race = engine::FindObjectOfType<LevelRace>();
   const std::uint64_t allocations = AllocationCount();
-  for (auto _ : state) run.engine.Frame(kDelta);
+  std::int64_t allocatingFrames = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = AllocationCount();
+    run.engine.Frame(kDelta);
+    allocatingFrames += AllocationCount() != before;
+  }
   state.counters["racers"] = race ? static_cast<double>(race->RacerCount()) : 0;
-  if (AllocationsCounted())
-    state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - allocations) /
-                                         static_cast<double>(state.iterations());
+  if (AllocationsCounted()) {
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - allocations) / frames;
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
+  }
 }
 BENCHMARK(BM_LevelRaceFrame)
     ->Unit(benchmark::kMicrosecond)

@@ -130,7 +130,7 @@ void UISystem::RebuildDrawLists() const {
     if (!canvas->IsActiveAndEnabled()) continue;
     VisitTree(canvas->GetGameObject(), true, [&](GameObject& o) {
       for (const auto& c : o.Components())
-        if (graphics.count(c.get())) canvas->graphics.push_back(static_cast<Graphic*>(c.get()));
+        if (IsRegistered(c.get())) canvas->graphics.push_back(static_cast<Graphic*>(c.get()));
     });
     drawn.insert(drawn.end(), canvas->graphics.begin(), canvas->graphics.end());
   }
@@ -138,13 +138,23 @@ void UISystem::RebuildDrawLists() const {
   drawListsHierarchy = Transform::HierarchyChanges();
 }
 
+bool UISystem::IsRegistered(const Component* graphic) const {
+  return std::binary_search(graphics.begin(), graphics.end(), graphic, std::less<>());
+}
+
 void UISystem::Register(Graphic& graphic) {
-  graphics.insert(&graphic);
+  const Component* key = &graphic;
+  auto at = std::lower_bound(graphics.begin(), graphics.end(), key, std::less<>());
+  if (at == graphics.end() || *at != key) graphics.insert(at, key);
   drawListsStale = true;
 }
 
 void UISystem::Unregister(Graphic& graphic) {
-  if (graphics.erase(&graphic)) drawListsStale = true;
+  const Component* key = &graphic;
+  auto at = std::lower_bound(graphics.begin(), graphics.end(), key, std::less<>());
+  if (at == graphics.end() || *at != key) return;
+  graphics.erase(at);
+  drawListsStale = true;
 }
 
 UIHit UISystem::HitTest(Vec2 screenPos) const {

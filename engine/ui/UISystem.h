@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -99,7 +98,10 @@ class UISystem final : public System {
   int screenWidth = 1920;
   int screenHeight = 1080;
   std::vector<Canvas*> canvases;
-  std::unordered_set<const Component*> graphics;  // the enabled graphics
+  // The enabled graphics, by address: a sorted vector keeps its room, so switching a graphic
+  // on and off (a cue, a flash, an indicator) asks nothing of the heap.
+  std::vector<const Component*> graphics;
+  bool IsRegistered(const Component* graphic) const;
   mutable std::vector<Graphic*> drawn;
   mutable bool drawListsStale = true;
   mutable std::uint64_t drawListsHierarchy = 0;  // Transform::HierarchyChanges() when built

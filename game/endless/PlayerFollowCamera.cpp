@@ -53,9 +53,11 @@ packages::shake::CameraShakeInstance* PlayerFollowCamera::RunningShake() const {
 void PlayerFollowCamera::ShakeOneTime() {
   packages::shake::CameraShaker* shaker = _shaker.Get();
   if (!shaker) return;
-  // The last shake, once silent, is let go (the shaker reuses it), so hits do not pile up.
-  if (packages::shake::CameraShakeInstance* last = RunningShake(); last && last->IsStopped())
-    last->Stop(0, true);
+  // Hit shakes that have played out are let go (the shaker reuses them), so hits do not pile
+  // up silent shakes; nothing restarts them.
+  for (const auto& shake : shaker->Shakes())
+    if (shake->IsStopped() && shake->Parameters().type == packages::shake::ShakeType::OneShot)
+      shake->Stop(0, true);
   _shakerInstance = shaker->StartShake(HitShake());
   _shakerInstance->Start(0);
 }
