@@ -208,7 +208,7 @@ void AudioSource::Advance(double seconds, std::int64_t frame) {
 }
 
 void AudioSource::PushGains() {
-  if (!system) return;
+  if (!system || (!main.id && oneShots.empty())) return;
   const float g = EffectiveVolume();
   AudioBackend& b = system->Backend();
   if (main.id && main.pushedGain != g) {

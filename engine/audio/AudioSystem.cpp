@@ -47,10 +47,12 @@ template <class Visit>
 void AudioSystem::ForEachHeard(Visit&& visit) const {
   for (const AudioSource* s : sources) {
     if (listenerPaused && !s->IgnoreListenerPause()) continue;
-    const float gain = s->EffectiveVolume() * listenerVolume;
     const auto& m = s->MainVoice();
-    if (m.playing && !m.paused && m.clip)
-      visit(HeardSound{s, m.clip->Name(), gain, static_cast<float>(m.time), false});
+    const bool mainHeard = m.playing && !m.paused && m.clip;
+    // Most sources are silent (one beside every pickup); their gain is not worth a look-up.
+    if (!mainHeard && s->OneShots().empty()) continue;
+    const float gain = s->EffectiveVolume() * listenerVolume;
+    if (mainHeard) visit(HeardSound{s, m.clip->Name(), gain, static_cast<float>(m.time), false});
     for (const auto& v : s->OneShots())
       if (v.playing && !v.paused)
         visit(HeardSound{s, v.clip->Name(), gain * v.scale, static_cast<float>(v.time), true});
