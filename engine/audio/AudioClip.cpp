@@ -8,12 +8,15 @@ constexpr int kDefaultRate = 44100;
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
     : name(std::move(name)),
       sampleRate(sampleRate > 0 ? sampleRate : kDefaultRate),
+      sampleCount(samples.size()),
       ready(true),
       samples(std::move(samples)) {}
 
-AudioClip::AudioClip(std::string name, int sampleRate, std::function<std::vector<float>()> make)
+AudioClip::AudioClip(std::string name, int sampleRate, std::size_t sampleCount,
+                     std::function<std::vector<float>()> make)
     : name(std::move(name)),
       sampleRate(sampleRate > 0 ? sampleRate : kDefaultRate),
+      sampleCount(sampleCount),
       make(std::move(make)) {}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples,
@@ -22,13 +25,17 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
 }
 
 std::shared_ptr<AudioClip> AudioClip::CreateDeferred(std::string name, int sampleRate,
+                                                     std::size_t sampleCount,
                                                      std::function<std::vector<float>()> make) {
-  return std::make_shared<AudioClip>(std::move(name), sampleRate, std::move(make));
+  return std::make_shared<AudioClip>(std::move(name), sampleRate, sampleCount, std::move(make));
 }
 
 const std::vector<float>& AudioClip::Samples() const {
   std::call_once(made, [this] {
-    if (make) samples = make();
+    if (make) {
+      samples = make();
+      samples.resize(sampleCount, 0.0f);
+    }
     make = nullptr;
     ready = true;
   });
@@ -40,7 +47,7 @@ bool AudioClip::IsMade() const {
 }
 
 float AudioClip::Length() const {
-  return static_cast<float>(static_cast<double>(Samples().size()) / sampleRate);
+  return static_cast<float>(static_cast<double>(sampleCount) / sampleRate);
 }
 
 }  // namespace engine
