@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "app/Session.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/OpenALBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -37,6 +36,9 @@ bool HaveDisplay() {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (wayland && *wayland);
 }
+
+// A sound device that went away (unplugged, its server restarted) is looked for this often.
+constexpr auto kDeviceCheckEvery = std::chrono::seconds(2);
 
 // A screenshot with no frame count is taken once the first second has been drawn.
 constexpr long kDefaultScreenshotFrames = 60;
@@ -159,10 +161,13 @@ int RunWindowed(const Options& options) {
   const auto start = Clock::now();
   auto last = start;
   engine::FramePacer pacer(start);
+  auto lastDeviceCheck = start;
   while (!engine.QuitRequested() && !engine::Application::QuitRequested()) {
     if (!window->PollEvents()) break;
     if (window->PictureLost()) gl.Invalidate();
-    if (window->FocusChanged() && !scripted) engine::AudioListener::Pause(!window->Focused());
+    // Out of focus the whole output is held, apart from the listener's pause the game sets for
+    // its own pause screens, so coming back restores exactly what the game had.
+    if (window->FocusChanged() && !scripted) engine::HoldOpenALOutput(!window->Focused());
     if (!window->Focused() && !scripted) {
       // Out of focus the game holds still: no frames, so neither time nor sound moves on.
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -170,6 +175,10 @@ int RunWindowed(const Options& options) {
       continue;
     }
     const auto now = Clock::now();
+    if (now - lastDeviceCheck > kDeviceCheckEvery) {
+      engine::ReopenLostOpenALOutput();
+      lastDeviceCheck = now;
+    }
     const float delta = scripted ? fixedDelta : std::chrono::duration<float>(now - last).count();
     last = now;
     render.ScreenSize(window->Width(), window->Height());

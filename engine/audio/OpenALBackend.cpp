@@ -24,7 +24,7 @@ struct OpenALBackend::Impl {
   struct Voice {
     ALuint source = 0;  // 0 when the driver ran out of sources: the voice stays silent
     std::shared_ptr<const AudioClip> clip;
-    bool held = false;  // paused by the listener's pause, resumed when it ends
+    bool held = false;  // paused by the listener's pause or the output's hold, resumed after
     bool ignoresPause = false;
   };
   struct Buffer {
@@ -36,6 +36,8 @@ struct OpenALBackend::Impl {
   VoiceId next = 1;
   bool listenerPaused = false;
   bool warnedNoSources = false;
+  bool outputHeld = false;
+  bool limiter = false;
 
   ~Impl() {
     if (context) {
@@ -56,6 +58,23 @@ struct OpenALBackend::Impl {
   Voice* Find(VoiceId id) {
     auto it = voices.find(id);
     return it == voices.end() ? nullptr : &it->second;
+  }
+
+  bool Silenced(const Voice& v) const { return outputHeld || (listenerPaused && !v.ignoresPause); }
+
+  // Pauses a playing voice that must be silent now, or plays one that was held and may sound.
+  void Refresh(Voice& v) {
+    if (!v.source) return;
+    if (Silenced(v)) {
+      if (v.held) return;
+      ALint state = AL_STOPPED;
+      alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+      v.held = state == AL_PLAYING;
+      if (v.held) alSourcePause(v.source);
+    } else if (v.held) {
+      v.held = false;
+      alSourcePlay(v.source);
+    }
   }
 
   // Frees buffers whose clip no voice holds any more (a voice's shared_ptr keeps it alive).
@@ -96,11 +115,23 @@ struct OpenALBackend::Impl {
   }
 
   // Creates the context with the given attributes; false (device closed) on failure.
+  // Creates the context with the given attributes (pairs ending in 0), the output limiter
+  // added where the driver has one; false (device closed) on failure.
   bool MakeContext(const ALCint* attributes, std::string* error) {
-    context = alcCreateContext(device, attributes);
+    std::vector<ALCint> all;
+    for (const ALCint* a = attributes; a && *a; a += 2) all.insert(all.end(), {a[0], a[1]});
+    const bool canLimit = alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE;
+    if (canLimit) all.insert(all.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
+    all.push_back(0);
+    context = alcCreateContext(device, all.data());
     if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
       if (error) *error = "no OpenAL context";
       return false;
+    }
+    if (canLimit) {
+      ALCint on = ALC_FALSE;
+      alcGetIntegerv(device, ALC_OUTPUT_LIMITER_SOFT, 1, &on);
+      limiter = on == ALC_TRUE;
     }
     alDistanceModel(AL_NONE);  // sounds are not placed in the world
     return true;
@@ -165,6 +196,28 @@ std::vector<float> OpenALBackend::Render(int frames) {
   impl->Current();
   impl->renderSamples(impl->device, out.data(), frames);
   return out;
+}
+
+void OpenALBackend::HoldOutput(bool held) {
+  if (held == impl->outputHeld) return;
+  impl->outputHeld = held;
+  impl->Current();
+  for (auto& [id, v] : impl->voices) impl->Refresh(v);
+}
+
+bool OpenALBackend::OutputHeld() const {
+  return impl->outputHeld;
+}
+
+bool OpenALBackend::Connected() const {
+  if (alcIsExtensionPresent(impl->device, "ALC_EXT_disconnect") != ALC_TRUE) return true;
+  ALCint connected = ALC_TRUE;
+  alcGetIntegerv(impl->device, ALC_CONNECTED, 1, &connected);
+  return connected == ALC_TRUE;
+}
+
+bool OpenALBackend::LimiterOn() const {
+  return impl->limiter;
 }
 
 VoiceId OpenALBackend::CreateVoice() {
@@ -239,7 +292,7 @@ void OpenALBackend::Play(VoiceId id, float offsetSeconds) {
   alSourceRewind(v->source);
   const float offset = std::isfinite(offsetSeconds) ? offsetSeconds : 0.0f;
   alSourcef(v->source, AL_SEC_OFFSET, std::clamp(offset, 0.0f, v->clip->Length()));
-  if (impl->listenerPaused && !v->ignoresPause)
+  if (impl->Silenced(*v))
     v->held = true;
   else
     alSourcePlay(v->source);
@@ -267,17 +320,8 @@ void OpenALBackend::SetIgnoresListenerPause(VoiceId id, bool ignores) {
   Impl::Voice* v = impl->Find(id);
   if (!v || v->ignoresPause == ignores) return;
   v->ignoresPause = ignores;
-  if (!v->source || !impl->listenerPaused) return;
   impl->Current();
-  if (ignores && v->held) {
-    v->held = false;
-    alSourcePlay(v->source);
-  } else if (!ignores) {
-    ALint state = AL_STOPPED;
-    alGetSourcei(v->source, AL_SOURCE_STATE, &state);
-    v->held = state == AL_PLAYING;
-    if (v->held) alSourcePause(v->source);
-  }
+  impl->Refresh(*v);
 }
 
 void OpenALBackend::SetListenerGain(float gain) {
@@ -289,18 +333,7 @@ void OpenALBackend::SetListenerPaused(bool paused) {
   if (paused == impl->listenerPaused) return;
   impl->listenerPaused = paused;
   impl->Current();
-  for (auto& [id, v] : impl->voices) {
-    if (!v.source || v.ignoresPause) continue;
-    if (paused) {
-      ALint state = AL_STOPPED;
-      alGetSourcei(v.source, AL_SOURCE_STATE, &state);
-      v.held = state == AL_PLAYING;
-      if (v.held) alSourcePause(v.source);
-    } else if (v.held) {
-      v.held = false;
-      alSourcePlay(v.source);
-    }
-  }
+  for (auto& [id, v] : impl->voices) impl->Refresh(v);
 }
 
 bool UseOpenALAudio() {
@@ -312,6 +345,38 @@ bool UseOpenALAudio() {
   }
   AudioSystem::Get().SetBackend(std::move(backend));
   return true;
+}
+
+void HoldOpenALOutput(bool held) {
+  AudioSystem* system = AudioSystem::Find();
+  auto* openAL = system ? dynamic_cast<OpenALBackend*>(&system->Backend()) : nullptr;
+  if (!openAL) return;
+  if (held) {
+    openAL->HoldOutput(true);
+    return;
+  }
+  openAL->HoldOutput(false);
+  ReopenLostOpenALOutput();
+}
+
+void ReopenLostOpenALOutput() {
+  AudioSystem* system = AudioSystem::Find();
+  auto* openAL = system ? dynamic_cast<OpenALBackend*>(&system->Backend()) : nullptr;
+  // A held output is looked at again when it is released.
+  if (!openAL || openAL->IsLoopback() || openAL->OutputHeld() || openAL->Connected()) return;
+  // Tried again on every call; told once until a device is found.
+  static bool toldNoDevice = false;
+  std::string error;
+  auto next = OpenALBackend::OpenDefaultDevice(&error);
+  if (!next) {
+    if (!toldNoDevice)
+      Debug::LogWarning("Audio: the output device has gone and " + error + "; the sound is off");
+    toldNoDevice = true;
+    return;
+  }
+  toldNoDevice = false;
+  Debug::LogWarning("Audio: the output device had gone; playing through the default device");
+  system->SetBackend(std::move(next));
 }
 
 }  // namespace engine

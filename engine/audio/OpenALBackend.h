@@ -2,7 +2,12 @@
 // The backend that plays through OpenAL. Each clip becomes one 16-bit buffer, made the first
 // time a voice uses it and freed once no voice holds the clip; each voice is one source. The
 // listener's pause pauses every playing source except those that ignore it (never the whole
-// device, which would silence those too) and resumes them when it ends.
+// device, which would silence those too) and resumes them when it ends. The output can be held
+// as a whole apart from that (a window out of focus): every voice stops where it is, whatever
+// the listener's pause, and goes on when the hold ends. The device itself keeps running through
+// a hold (a paused wave-file writer would lose its place in the file). Where the driver has an
+// output limiter it is switched on, so a loud moment is squeezed under full scale instead of
+// clipping.
 // Main thread only. Each backend has its own context and makes it current before it calls
 // OpenAL, so a playback backend and a loopback one can live side by side.
 #include <memory>
@@ -29,6 +34,14 @@ class OpenALBackend final : public AudioBackend {
   std::vector<float> Render(int frames);
   bool IsLoopback() const;
 
+  // Holds or releases the whole output: while held every voice stays where it is, those that
+  // ignore the listener's pause too, and voices started meanwhile wait.
+  void HoldOutput(bool held);
+  bool OutputHeld() const;
+  // False once the device has gone (unplugged, its sound server stopped); it stays silent then.
+  bool Connected() const;
+  bool LimiterOn() const;
+
   VoiceId CreateVoice() override;
   void DestroyVoice(VoiceId voice) override;
   void SetClip(VoiceId voice, std::shared_ptr<const AudioClip> clip) override;
@@ -53,5 +66,14 @@ class OpenALBackend final : public AudioBackend {
 // default device. Without a usable device it keeps the null backend, logs one warning and
 // answers false, so the game runs on in silence. Headless runs never call it.
 bool UseOpenALAudio();
+
+// Holds the running engine's OpenAL output while the game is away (its window out of focus) and
+// releases it when it is back, then reopens a lost device as below; the listener's pause, which
+// the game itself sets, is left alone. Nothing happens for another backend.
+void HoldOpenALOutput(bool held);
+// Replaces an OpenAL device that has gone by the default device; every playing sound moves
+// there at its position (one warning). Without a device the sound stays off until a later call
+// finds one (one warning until then). Cheap enough to call every few seconds.
+void ReopenLostOpenALOutput();
 
 }  // namespace engine

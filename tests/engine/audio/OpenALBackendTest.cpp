@@ -1,6 +1,7 @@
 // What is heard through OpenAL, rendered on demand by a loopback device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -101,6 +102,46 @@ TEST_F(OpenALBackendTest, AVoiceThatIgnoresTheListenerPauseIsStillHeard) {
   EXPECT_FLOAT_EQ(Level(*backend), 0.0f);
   backend->SetListenerPaused(false);
   EXPECT_GT(Level(*backend), 0.1f);
+}
+
+// A window out of focus holds the whole output, the voices that ignore the listener's pause
+// too, and gives the game back exactly the pause it had set.
+TEST_F(OpenALBackendTest, OutputHoldSilencesEveryVoiceAndKeepsTheListenersPause) {
+  const engine::VoiceId ending = backend->CreateVoice();
+  backend->SetIgnoresListenerPause(ending, true);
+  backend->SetClip(ending, Tone());
+  backend->SetLoop(ending, true);
+  backend->Play(ending, 0);
+  const float alone = Level(*backend);
+  ASSERT_GT(alone, 0.1f);
+  backend->SetListenerPaused(true);
+  PlayTone(1);  // held by the listener's pause
+
+  backend->HoldOutput(true);
+  EXPECT_TRUE(backend->OutputHeld());
+  EXPECT_FLOAT_EQ(Level(*backend), 0.0f);
+  backend->SetListenerPaused(false);  // the game's own pause ends while the window is away
+  const engine::VoiceId late = PlayTone(1);
+  EXPECT_FLOAT_EQ(Level(*backend), 0.0f) << "a voice started during the hold waits";
+  backend->SetListenerPaused(true);
+
+  backend->HoldOutput(false);
+  EXPECT_NEAR(Level(*backend), alone, 0.01f * alone) << "the game's pause still holds the rest";
+  backend->SetListenerPaused(false);
+  backend->Stop(late);
+  backend->Stop(ending);
+  EXPECT_GT(Level(*backend), 0.1f) << "the voice the game's pause held plays again";
+}
+
+TEST_F(OpenALBackendTest, LimiterKeepsALoudMixUnderFullScale) {
+  if (!backend->LimiterOn()) GTEST_SKIP() << "the driver has no output limiter";
+  for (int i = 0; i < 4; ++i) PlayTone(1);  // four in phase: twice full scale unlimited
+  backend->Render(4410);
+  const std::vector<float> out = backend->Render(44100);
+  float peak = 0;
+  for (float s : out) peak = std::max(peak, std::fabs(s));
+  EXPECT_GT(peak, 0.5f);
+  EXPECT_LE(peak, 1.0f);
 }
 
 TEST_F(OpenALBackendTest, OneShotEndsByItself) {
