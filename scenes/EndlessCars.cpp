@@ -12,9 +12,10 @@
 #include "game/endless/CheckPoint.h"
 #include "game/endless/PlayerControl.h"
 #include "game/endless/PlayerFx.h"
+#include "scenes/CarSounds.h"
 #include "scenes/EndlessBuild.h"
-#include "scenes/art/LowPolyCar.h"
 #include "scenes/art/ParticleEffect.h"
+#include "scenes/art/cars/CarModels.h"
 
 namespace scenes::endless {
 namespace {
@@ -38,7 +39,7 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
                     const EndlessSettings& settings, const catalogue::EffectPresets& effects,
                     const engine::PrefabRef& explosion) {
   root.Tag("Player");
-  const art::CarParts parts = art::BuildLowPolyCar(root, car.color, {}, true);
+  const art::CarParts parts = art::cars::BuildPlayerCarModel(root, car);
 
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.Mass(settings.carMass);
@@ -70,6 +71,7 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
   control.boosterHitSfx = ClipLibrary::Get("hit");
   control.hitSfx = {ClipLibrary::Get("explosion"), ClipLibrary::Get("hit")};
   for (GameObject* wheel : parts.wheels) control.wheels.emplace_back(wheel);
+  AddEndlessEngineSound(root, control, car);
 
   auto& fx = root.AddComponent<PlayerFx>();
   fx.magnetActiveFx =
@@ -82,6 +84,7 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
   boostSound.Clip(ClipLibrary::Get("engine"));
   boostSound.Pitch(1.6f);
   // Over the car's own motor, so only a little of it.
+  boostSound.Volume(0.25f);
   boostSound.OutputGroup("SFX");
   fx.boostActiveFx = &boost;
   fx.trafficHitExplosionEffect = explosion;

@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/audio/ClipLibrary.h"
+#include "game/audio/RunMusic.h"
+#include "game/audio/SoundControllerObject.h"
 #include "game/core/MVL_Initializer.h"
 #include "game/endless/Autopilot.h"
 #include "game/endless/GameplayController.h"
@@ -49,6 +51,9 @@ namespace {
 void BuildEndless() {
   const EndlessSettings settings = LoadEndlessSettings();
   const std::vector<catalogue::CarEntry> cars = catalogue::LoadCars();
+  // The run has its music however it was reached; a controller kept from the menus stays and
+  // this copy removes itself.
+  CreateSoundControllerObject();
 
   // Lanes and the player's controls.
   engine::GameObject& lanesRoot = engine::GameObject::Create("Lanes");
@@ -85,6 +90,7 @@ void BuildEndless() {
   run.spawnPoint = &spawnPoint;
   run.checkpointPrefab = CheckpointTemplate(settings);
   run.levelFailedSfx = ClipLibrary::Get("level_failed");
+  controllerObject.AddComponent<RunMusic>();
 
   RoadLayout layout;
   layout.laneX = settings.lanes;

@@ -11,9 +11,11 @@
 #include "game/levels/commonScript.h"
 #include "game/levels/cutSceneOnCollision.h"
 #include "packages/vehicle/CarBuilder.h"
+#include "scenes/CarSounds.h"
 #include "scenes/GamePlayBuild.h"
 #include "scenes/art/LowPolyCar.h"
 #include "scenes/art/ParticleEffect.h"
+#include "scenes/art/cars/CarModels.h"
 
 namespace scenes::gameplay {
 namespace {
@@ -48,8 +50,9 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
   root.Tag("Player");
   auto& controller = packages::vehicle::BuildCarPhysics(root, car.race);
   controller.InputSource(packages::vehicle::CarInputSource::TouchButtons);
-  Looks(root, controller, car.color);
-  root.AddComponent<VehicleRaceCar>();
+  GameObject& body = GameObject::Create("Body", &root);
+  controller.WheelModels(art::cars::BuildPlayerCarModel(body, car).wheels);
+  AddRaceEngineSound(root, root.AddComponent<VehicleRaceCar>(), car);
   auto& stats = root.AddComponent<VehicleStats>();
   stats.racerName = "You";
 

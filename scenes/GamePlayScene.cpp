@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "game/audio/SoundControllerObject.h"
 #include "game/core/GameManager.h"
 #include "game/core/MVL_Initializer.h"
 #include "game/core/SaveData.h"
@@ -17,6 +18,7 @@
 #include "packages/racing/RaceManager.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/VehicleSceneManager.h"
+#include "scenes/CarSounds.h"
 #include "scenes/GamePlayBuild.h"
 #include "scenes/Scenes.h"
 
@@ -62,6 +64,9 @@ LevelChaseCamera& BuildCamera(const catalogue::LevelEntry* level) {
 void BuildGamePlay() {
   const std::vector<catalogue::LevelEntry> levels = catalogue::LoadLevels();
   const catalogue::LevelEntry* chosen = Chosen(levels);
+  // A race started directly has music and its end sounds too; the controller of the menus,
+  // when they ran first, is kept and this copy removes itself.
+  CreateSoundControllerObject();
 
   GameObject::Create("VehicleSceneManager").AddComponent<packages::vehicle::VehicleSceneManager>();
 
@@ -103,6 +108,7 @@ void BuildGamePlay() {
   LevelChaseCamera& chase = BuildCamera(chosen);
   const RaceScreen screen = BuildRaceScreen(level, health, hub, race);
   screen.counter->rccCamera = &chase;
+  AddCountdownSounds(*screen.counter);
   engine::Ref<MVL_GamePlay> levelRef(&level);
   screen.counter->OnCountComplete.Subscribe([levelRef] {
     if (levelRef) {

@@ -31,6 +31,7 @@ std::shared_ptr<engine::AudioClip> ClipLibrary::Get(std::string_view name) {
     return nullptr;
   }
   synth::Buffer buffer = recipe->build();
+  if (recipe->peak > 0) synth::Normalize(buffer, recipe->peak);
   auto clip =
       engine::AudioClip::Create(std::string(name), std::move(buffer.samples), synth::kSampleRate);
   built.emplace(std::string(name), clip);

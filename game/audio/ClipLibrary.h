@@ -1,8 +1,8 @@
 #pragma once
 // The game's sounds, synthesised rather than shipped as files. Names:
 //   effects: "engine" (loop), "skid" (loop), "coin", "bolt", "magnet", "checkpoint", "hit",
-//            "explosion", "click", "purchase", "beep", "countdown", "level_complete",
-//            "level_failed", "splash"
+//            "explosion", "click", "purchase", "beep", "countdown", "countdown_tick",
+//            "countdown_go", "level_complete", "level_failed", "splash"
 //   music:   "menu_music" (loop), "gameplay_music" (loop)
 // A clip is built the first time it is asked for and then shared for the rest of the process;
 // the same name always gives the same samples. Main thread only.

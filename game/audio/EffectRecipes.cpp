@@ -188,6 +188,27 @@ Buffer CountDown() {
   return b;
 }
 
+// The race countdown's steps, one clip each: a short tick for 3, 2 and 1 and a brighter,
+// longer chord for GO.
+Buffer CountdownTick() {
+  Buffer b(0.25);
+  BeepAt(b, 0, 0.18, 660);
+  return b;
+}
+
+Buffer CountdownGo() {
+  Buffer b(0.7);
+  BeepAt(b, 0, 0.6, 1320);
+  Add(b, Note{.duration = 0.6,
+              .frequency = 990,
+              .gain = 0.15f,
+              .wave = Wave::Square,
+              .release = 0.1f,
+              .decay = 2});
+  Limit(b);
+  return b;
+}
+
 Buffer LevelComplete() {
   Buffer b(1.6);
   const int run[] = {72, 76, 79};
@@ -253,20 +274,23 @@ Buffer Splash() {
 
 constexpr std::array kEffects{
     ClipRecipe{"engine", EngineLoop, true},
-    ClipRecipe{"skid", SkidLoop, true},
-    ClipRecipe{"coin", Coin},
-    ClipRecipe{"bolt", Bolt},
-    ClipRecipe{"magnet", Magnet},
-    ClipRecipe{"checkpoint", Checkpoint},
-    ClipRecipe{"hit", Hit},
-    ClipRecipe{"explosion", Explosion},
+    // Pickups come thick and fast under a magnet and overlap: they sit under the music.
+    ClipRecipe{"skid", SkidLoop, true, 0.18f},
+    ClipRecipe{"coin", Coin, false, 0.12f},
+    ClipRecipe{"bolt", Bolt, false, 0.16f},
+    ClipRecipe{"magnet", Magnet, false, 0.2f},
+    ClipRecipe{"checkpoint", Checkpoint, false, 0.3f},
+    ClipRecipe{"hit", Hit, false, 0.35f},
+    ClipRecipe{"explosion", Explosion, false, 0.35f},
     ClipRecipe{"click", Click},
-    ClipRecipe{"purchase", Purchase},
+    ClipRecipe{"purchase", Purchase, false, 0.4f},
     ClipRecipe{"beep", Beep},
     ClipRecipe{"countdown", CountDown},
+    ClipRecipe{"countdown_tick", CountdownTick},
+    ClipRecipe{"countdown_go", CountdownGo},
     ClipRecipe{"level_complete", LevelComplete},
     ClipRecipe{"level_failed", LevelFailed},
-    ClipRecipe{"splash", Splash},
+    ClipRecipe{"splash", Splash, false, 0.45f},
 };
 
 }  // namespace

@@ -113,7 +113,9 @@ Buffer GamePlayMusic() {
 }
 
 constexpr std::array kMusic{
-    ClipRecipe{"menu_music", MenuMusic, true},
+    // The menu loop is gentler than the gameplay loop, whose kick drum sets its peak; at these
+    // peaks both sound about as loud, the gameplay loop with the motor under it.
+    ClipRecipe{"menu_music", MenuMusic, true, 0.85f},
     ClipRecipe{"gameplay_music", GamePlayMusic, true},
 };
 

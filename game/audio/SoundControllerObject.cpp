@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/audio/AdDucking.h"
 #include "game/audio/ClipLibrary.h"
 #include "game/audio/MVL_SFXController.h"
 
@@ -27,10 +28,13 @@ MVL_SFXController* CreateSoundControllerObject(engine::GameObject* parent) {
   engine::AudioSource& bg = AddSource(object, "BGAudioSource", "Music", true);
   engine::AudioSource& sfx = AddSource(object, "SFXAudioSource", "SFX", false);
   auto& controller = object.AddComponent<MVL_SFXController>();
+  object.AddComponent<AdDucking>();
   controller.BGAudioSource = &bg;
   controller.SFXAudioSource = &sfx;
   controller.MenusMusicVolume = 0.6f;
   controller.GamePlayVolume = 0.6f;
+  // The gameplay loop starts at the source's volume: the same whether the menus ran before.
+  bg.Volume(controller.GamePlayVolume);
   controller.SplashScreen = ClipLibrary::Get("splash");
   controller.MenusMusic = ClipLibrary::Get("menu_music");
   controller.GamePlayMusic = ClipLibrary::Get("gameplay_music");

@@ -144,6 +144,14 @@ void Limit(Buffer& buffer, float peak) {
   for (float& s : buffer.samples) s *= scale;
 }
 
+void Normalize(Buffer& buffer, float peak) {
+  float highest = 0;
+  for (float s : buffer.samples) highest = std::max(highest, std::fabs(s));
+  if (highest == 0) return;
+  const float scale = peak / highest;
+  for (float& s : buffer.samples) s *= scale;
+}
+
 float MidiToHz(int note) {
   return 440.0f * std::pow(2.0f, float(note - 69) / 12.0f);
 }

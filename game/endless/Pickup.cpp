@@ -15,6 +15,8 @@ void Pickup::Awake() {
   source.PlayOnAwake(false);
   source.Clip(clip);
   source.Pitch(pitch);
+  // Follows the effects volume setting and the ducking under ad cards like every effect.
+  source.OutputGroup("SFX");
   audioPlayer = &source;
   thisParent = GetGameObject().Parent();
   initialLocalPos = GetTransform().LocalPosition();

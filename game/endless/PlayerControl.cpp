@@ -46,6 +46,7 @@ void PlayerControl::Start() {
       engine::GameObject::Create(GetGameObject().Name() + "_SfxPlayer", &GetGameObject());
   auto& source = sfx.AddComponent<engine::AudioSource>();
   source.PlayOnAwake(false);
+  source.OutputGroup("SFX");
   sfxPlayer = &source;
   this_rb = GetComponent<engine::Rigidbody>();
   playerFx = GetComponent<PlayerFx>();

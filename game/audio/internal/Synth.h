@@ -50,6 +50,8 @@ void Add(Buffer& buffer, const Note& note);
 void Add(Buffer& buffer, const Noise& noise);
 // Scales the buffer down so its peak is at most `peak` (never up).
 void Limit(Buffer& buffer, float peak = 0.9f);
+// Scales the buffer up or down so its peak is `peak` (a silent buffer stays silent).
+void Normalize(Buffer& buffer, float peak);
 
 float MidiToHz(int note);
 

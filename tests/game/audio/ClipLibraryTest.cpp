@@ -12,7 +12,7 @@ using ClipLibraryTest = testing_support::EngineTest;
 
 TEST_F(ClipLibraryTest, EveryClipIsAudibleBoundedAndRebuiltIdentically) {
   const auto names = ClipLibrary::Names();
-  ASSERT_EQ(names.size(), 17u);
+  ASSERT_EQ(names.size(), 19u);
   std::vector<std::vector<float>> first;
   for (const auto& name : names) {
     auto clip = ClipLibrary::Get(name);

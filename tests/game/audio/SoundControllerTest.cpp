@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/audio/MVL_SFXController.h"
+#include "game/audio/RunMusic.h"
 #include "game/audio/SoundControllerObject.h"
 #include "tests/game/audio/SoundFixture.h"
 
@@ -196,6 +197,30 @@ TEST_F(SoundControllerTest, InitializationPushesStoredVolumesToTheMixerOnce) {
   GameManager::Instance()->InitializeGame();
   engine::AudioMixer::Main().GetFloat("MusicVolume", music);
   EXPECT_FLOAT_EQ(music, 0.25f);
+}
+
+// The run's music starts with its scene whichever way the scene was reached.
+TEST_F(SoundControllerTest, RunMusicStartsTheGameplayLoopOrLetsItRunOn) {
+  MVL_SFXController& c = Make();
+  Step();
+  c.PlayMusicLoop(SoundType::MenusMusic);
+  engine::GameObject::Create("Run").AddComponent<RunMusic>();
+  Step();
+  EXPECT_EQ(ClipName(Music(c)), "gameplay");
+  EXPECT_TRUE(Music(c).IsPlayingClip());
+  EXPECT_FALSE(c.Initialized) << "the menu loop starts again when the menu is back";
+  Step(30);
+  const float position = Music(c).Time();
+
+  engine::GameObject::Create("NextRun").AddComponent<RunMusic>();
+  Step();
+  EXPECT_GT(Music(c).Time(), position) << "the loop already playing was restarted";
+}
+
+TEST_F(SoundControllerTest, RunMusicWithoutAControllerDoesNothing) {
+  engine::GameObject::Create("Run").AddComponent<RunMusic>();
+  Step(2);
+  EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 0);
 }
 
 }  // namespace
