@@ -14,8 +14,8 @@
 #include "game/endless/PlayerFx.h"
 #include "scenes/CarSounds.h"
 #include "scenes/EndlessBuild.h"
+#include "scenes/art/LowPolyCar.h"
 #include "scenes/art/ParticleEffect.h"
-#include "scenes/art/cars/CarModels.h"
 
 namespace scenes::endless {
 namespace {
@@ -39,7 +39,7 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
                     const EndlessSettings& settings, const catalogue::EffectPresets& effects,
                     const engine::PrefabRef& explosion) {
   root.Tag("Player");
-  const art::CarParts parts = art::cars::BuildPlayerCarModel(root, car);
+  const art::CarParts parts = art::BuildLowPolyCar(root, car.color, {}, true);
 
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.Mass(settings.carMass);
@@ -85,6 +85,7 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
   boostSound.Pitch(1.6f);
   // Over the car's own motor, so only a little of it.
   boostSound.Volume(0.25f);
+  // Over the car's own motor, so only a little of it.
   boostSound.OutputGroup("SFX");
   fx.boostActiveFx = &boost;
   fx.trafficHitExplosionEffect = explosion;
