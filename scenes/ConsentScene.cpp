@@ -11,6 +11,7 @@
 #include "game/audio/BrandManager.h"
 #include "game/audio/SetBrandAccordSettings.h"
 #include "game/menus/ConsentManager.h"
+#include "scenes/BrandPicture.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
@@ -25,6 +26,11 @@ void RegisterConsent() {
     canvas.AddComponent<engine::Canvas>();
     const ui::Palette& palette = ui::CurrentTheme().palette;
     ui::Cover("ConsentBackground", canvas, palette.backdrop);
+    // What a returning player sees while passed on: the splash picture and a loading bar.
+    engine::GameObject& waitPicture = BuildBrandPicture(canvas);
+    engine::Image& progress =
+        ui::Bar("LoadingBar", waitPicture, {{0, -400}, {600, 16}}, palette.button, palette.rim);
+    waitPicture.SetActive(false);
     engine::GameObject& panel =
         ui::Panel("ConsentPanel", canvas, {{0, 0}, {1400, 800}}, palette.panel).GetGameObject();
     ui::Label("ConsentTitle", panel, {{0, 300}, {1300, 110}}, "Your privacy", 72);
@@ -38,6 +44,8 @@ void RegisterConsent() {
     auto& consent = engine::GameObject::Create("ConsentManager").AddComponent<ConsentManager>();
     consent.NextScene = "MainMenu";
     consent.ConsentPanel = &panel;
+    consent.WaitPicture = &waitPicture;
+    consent.WaitProgress = &progress;
     consent.PrivacyUrl = BrandManager::CurrentBrand().privacyUrl;
     engine::Ref<ConsentManager> manager = &consent;
     ui::CaptionedButton("OpenPolicyBtn", panel, {{-300, -280}, {480, 130}}, "PRIVACY POLICY")

@@ -3,24 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Theme.h"
-#include "engine/ui/Widgets.h"
 #include "game/audio/BrandManager.h"
 #include "game/audio/MVL_Settings.h"
-#include "game/audio/SetBrandAccordSettings.h"
 #include "game/audio/SoundControllerObject.h"
 #include "game/core/MVL_Initializer.h"
 #include "game/menus/MVL_SplashScreen.h"
 #include "game/monetization/Services.h"
+#include "scenes/BrandPicture.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/BrandArt.h"
 
 namespace scenes {
 namespace {
-
-namespace ui = engine::ui;
 
 // The brand holder made once at boot, with its logo painted; a later start of this scene leaves
 // the first in place.
@@ -35,11 +29,7 @@ void CreateBrandManager() {
 void BuildSplashPicture() {
   auto& canvas = engine::GameObject::Create("SplashCanvas");
   canvas.AddComponent<engine::Canvas>();
-  ui::Cover("SplashBackground", canvas, ui::CurrentTheme().palette.backdrop);
-  // White, so the logo shows in its own colours.
-  auto& logo = ui::Panel("BrandLogo", canvas, {{0, 120}, {520, 520}}, {1, 1, 1, 1});
-  logo.GetGameObject().AddComponent<SetBrandAccordSettings>().MyType = AccordType::Logo;
-  ui::Label("GameTitle", canvas, {{0, -260}, {1200, 140}}, "LANESHIFT", 110);
+  BuildBrandPicture(canvas);
 }
 
 }  // namespace

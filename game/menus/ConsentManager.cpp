@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Image.h"
 
 void ConsentManager::Awake() {
   engine::Application::SleepTimeout(-1);
@@ -30,9 +32,14 @@ void ConsentManager::OpenPolicyBtn() {
 
 void ConsentManager::ShowPanel(bool show) {
   if (engine::GameObject* panel = ConsentPanel.Get()) panel->SetActive(show);
+  if (engine::GameObject* picture = WaitPicture.Get()) picture->SetActive(!show);
 }
 
 engine::Routine ConsentManager::WaitAndLoad() {
-  co_await engine::WaitSeconds{waittime};
+  for (float waited = 0; waited < waittime; waited += engine::Time::DeltaTime()) {
+    if (engine::Image* bar = WaitProgress.Get()) bar->FillAmount(waited / waittime);
+    co_await engine::NextFrame{};
+  }
+  if (engine::Image* bar = WaitProgress.Get()) bar->FillAmount(1);
   engine::SceneManager::LoadScene(NextScene);
 }

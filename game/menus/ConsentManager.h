@@ -3,6 +3,8 @@
 // stored setting "Consent": absent (stored as 0 then) or 0 shows ConsentPanel and waits for
 // AcceptPrivacyBtn; 1 hides the panel and loads NextScene after waittime seconds of game time.
 // Accepting stores 1, hides the panel and starts the same wait. Nothing sets consent back.
+// While it waits it shows WaitPicture (the brand's picture) and fills WaitProgress (a bar) over
+// the wait, so the screen is never blank.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -10,7 +12,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Image;
+}  // namespace engine
 
 class ConsentManager : public engine::Behaviour {
  public:
@@ -18,6 +21,8 @@ class ConsentManager : public engine::Behaviour {
 
   std::string NextScene;
   engine::Ref<engine::GameObject> ConsentPanel;
+  engine::Ref<engine::GameObject> WaitPicture;
+  engine::Ref<engine::Image> WaitProgress;
   std::string PrivacyUrl;
   float waittime = 2.0f;
 

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Image.h"
 #include "game/menus/ConsentManager.h"
 #include "tests/support/TestEngine.h"
 
@@ -17,12 +18,20 @@ class ConsentManagerTest : public testing_support::EngineTest {
     engine::SceneManager::Register("ConsentTestNext", [](engine::Scene&) {});
     engine::SceneManager::Register("ConsentTest", [this](engine::Scene&) {
       auto& panel = engine::GameObject::Create("ConsentPanel");
+      auto& picture = engine::GameObject::Create("WaitPicture");
+      auto& bar = engine::GameObject::Create("LoadingBar", &picture).AddComponent<engine::Image>();
+      bar.Filled(true);
+      bar.FillAmount(0);
       auto& c = engine::GameObject::Create("Consent").AddComponent<ConsentManager>();
       c.NextScene = "ConsentTestNext";
       c.ConsentPanel = &panel;
+      c.WaitPicture = &picture;
+      c.WaitProgress = &bar;
       c.PrivacyUrl = "https://example.com/privacy";
       consent = &c;
       this->panel = &panel;
+      this->picture = &picture;
+      this->bar = &bar;
     });
   }
   // One start of the game at the consent screen.
@@ -35,11 +44,14 @@ class ConsentManagerTest : public testing_support::EngineTest {
 
   engine::Ref<ConsentManager> consent;
   engine::Ref<engine::GameObject> panel;
+  engine::Ref<engine::GameObject> picture;
+  engine::Ref<engine::Image> bar;
 };
 
 TEST_F(ConsentManagerTest, FirstRunAsksAndKeepsAskingUntilAccepted) {
   Start();
   EXPECT_TRUE(panel->ActiveSelf());
+  EXPECT_FALSE(picture->ActiveSelf());
   EXPECT_TRUE(engine::Prefs::HasKey("Consent"));
   EXPECT_EQ(engine::Prefs::GetInt("Consent", -1), 0);
   EXPECT_EQ(engine::Application::SleepTimeout(), -1);
@@ -67,8 +79,13 @@ TEST_F(ConsentManagerTest, LaterStartsPassWithoutThePanel) {
   for (int start = 0; start < 2; ++start) {
     Start();
     EXPECT_FALSE(panel->ActiveSelf());
-    StepSeconds(1.9f);
+    // The brand's picture and a filling bar instead of a blank screen.
+    EXPECT_TRUE(picture->ActiveSelf());
+    StepSeconds(1);
+    EXPECT_NEAR(bar->FillAmount(), 0.5f, 0.05f);
+    StepSeconds(0.9f);
     EXPECT_EQ(Scene(), "ConsentTest");
+    EXPECT_GT(bar->FillAmount(), 0.9f);
     StepSeconds(0.2f);
     EXPECT_EQ(Scene(), "ConsentTestNext");
   }
