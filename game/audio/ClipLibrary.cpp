@@ -30,16 +30,28 @@ std::shared_ptr<engine::AudioClip> ClipLibrary::Get(std::string_view name) {
     engine::Debug::LogWarning("No sound clip named '" + std::string(name) + "'");
     return nullptr;
   }
-  synth::Buffer buffer = recipe->build();
-  if (recipe->peak > 0) synth::Normalize(buffer, recipe->peak);
-  auto clip =
-      engine::AudioClip::Create(std::string(name), std::move(buffer.samples), synth::kSampleRate);
+  // The length comes from a dry run of the recipe; the samples are made when a backend first
+  // puts the clip on a voice, so a clip held but never heard (the menu music in a run, every
+  // clip of a headless run) costs nothing.
+  std::size_t sampleCount = 0;
+  {
+    const synth::SizingOnly dry;
+    sampleCount = recipe->build().samples.size();
+  }
+  auto clip = engine::AudioClip::CreateDeferred(std::string(name), synth::kSampleRate, sampleCount,
+                                                [recipe] {
+                                                  synth::Buffer buffer = recipe->build();
+                                                  if (recipe->peak > 0)
+                                                    synth::Normalize(buffer, recipe->peak);
+                                                  return std::move(buffer.samples);
+                                                });
   built.emplace(std::string(name), clip);
   return clip;
 }
 
 void ClipLibrary::BuildAll() {
-  for (const auto& name : Names()) Get(name);
+  for (const auto& name : Names())
+    if (const auto clip = Get(name)) clip->Samples();
 }
 
 std::vector<std::string> ClipLibrary::Names() {

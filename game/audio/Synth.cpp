@@ -8,6 +8,8 @@
 namespace synth {
 namespace {
 
+thread_local bool sizingOnly = false;
+
 constexpr int kTableBits = 12;
 constexpr int kTableSize = 1 << kTableBits;
 
@@ -84,10 +86,19 @@ void Write(Buffer& buffer, double start, double duration, Sample&& sample) {
 
 }  // namespace
 
+SizingOnly::SizingOnly() : outer(sizingOnly) {
+  sizingOnly = true;
+}
+
+SizingOnly::~SizingOnly() {
+  sizingOnly = outer;
+}
+
 Buffer::Buffer(double seconds, bool loop)
     : samples(std::size_t(std::lround(seconds * kSampleRate)), 0.0f), loop(loop) {}
 
 void Add(Buffer& buffer, const Note& note) {
+  if (sizingOnly) return;
   const auto& table = SineTable();
   const std::int64_t length = std::int64_t(std::lround(note.duration * kSampleRate));
   Envelope envelope(length, note.attack, note.release, note.decay);
@@ -114,6 +125,7 @@ void Add(Buffer& buffer, const Note& note) {
 }
 
 void Add(Buffer& buffer, const Noise& noise) {
+  if (sizingOnly) return;
   const std::int64_t length = std::int64_t(std::lround(noise.duration * kSampleRate));
   Envelope envelope(length, noise.attack, noise.release, noise.decay);
   std::uint32_t state = noise.seed ? noise.seed : 1;
@@ -137,6 +149,7 @@ void Add(Buffer& buffer, const Noise& noise) {
 }
 
 void Limit(Buffer& buffer, float peak) {
+  if (sizingOnly) return;
   float highest = 0;
   for (float s : buffer.samples) highest = std::max(highest, std::fabs(s));
   if (highest <= peak || highest == 0) return;
@@ -145,6 +158,7 @@ void Limit(Buffer& buffer, float peak) {
 }
 
 void Normalize(Buffer& buffer, float peak) {
+  if (sizingOnly) return;
   float highest = 0;
   for (float s : buffer.samples) highest = std::max(highest, std::fabs(s));
   if (highest == 0) return;

@@ -46,6 +46,20 @@ struct Noise {
   std::uint32_t seed = 1;
 };
 
+// While one is alive on a thread, the buffers made there are sized but nothing is written into
+// them (Add, Limit and Normalize do nothing): a recipe run under it tells the length of its
+// clip without the cost of making it.
+class SizingOnly {
+ public:
+  SizingOnly();
+  ~SizingOnly();
+  SizingOnly(const SizingOnly&) = delete;
+  SizingOnly& operator=(const SizingOnly&) = delete;
+
+ private:
+  bool outer;
+};
+
 void Add(Buffer& buffer, const Note& note);
 void Add(Buffer& buffer, const Noise& noise);
 // Scales the buffer down so its peak is at most `peak` (never up).

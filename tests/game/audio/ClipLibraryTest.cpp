@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "game/audio/ClipLibrary.h"
+#include "game/audio/internal/ClipRecipes.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -28,6 +30,29 @@ TEST_F(ClipLibraryTest, EveryClipIsAudibleBoundedAndRebuiltIdentically) {
   ClipLibrary::Clear();
   for (std::size_t i = 0; i < names.size(); ++i)
     EXPECT_EQ(ClipLibrary::Get(names[i])->Samples(), first[i]) << names[i];
+}
+
+TEST_F(ClipLibraryTest, AClipKnowsItsLengthFromADryRunAndIsMadeOnlyWhenItsSamplesAreAsked) {
+  ClipLibrary::Clear();  // clips made by earlier tests are shared for the process
+  for (auto recipes : {synth::EffectRecipes(), synth::MusicRecipes()})
+    for (const auto& recipe : recipes) {
+      std::size_t dry = 0;
+      {
+        const synth::SizingOnly sizing;
+        const synth::Buffer buffer = recipe.build();
+        dry = buffer.samples.size();
+        EXPECT_TRUE(std::all_of(buffer.samples.begin(), buffer.samples.end(),
+                                [](float s) { return s == 0; }))
+            << recipe.name << ": nothing is written in a dry run";
+      }
+      EXPECT_EQ(dry, recipe.build().samples.size()) << recipe.name;
+      auto clip = ClipLibrary::Get(recipe.name);
+      ASSERT_TRUE(clip) << recipe.name;
+      EXPECT_FALSE(clip->IsMade()) << recipe.name;
+      EXPECT_EQ(clip->SampleCount(), dry) << recipe.name;
+      EXPECT_EQ(clip->Samples().size(), dry) << recipe.name;
+      EXPECT_TRUE(clip->IsMade()) << recipe.name;
+    }
 }
 
 TEST_F(ClipLibraryTest, ClipsAreSharedOnceBuilt) {
