@@ -40,6 +40,10 @@ void AudioSystem::LateFrame() {
   const std::int64_t frame = Time::FrameCount();
   for (std::size_t i = 0; i < sources.size(); ++i)
     if (!listenerPaused || sources[i]->IgnoreListenerPause()) sources[i]->Advance(dt, frame);
+  // A source pushes its own changes (volume, group, a new voice); only the mixer's groups can
+  // change its gain behind its back.
+  if (mixer.Version() == pushedMixerVersion) return;
+  pushedMixerVersion = mixer.Version();
   for (AudioSource* s : sources) s->PushGains();
 }
 
