@@ -43,6 +43,23 @@ function(laneshift_own_headers target library)
   target_include_directories(${target} PRIVATE ${tree})
 endfunction()
 
+# laneshift_web_sources(VAR FOLDER): in the web build, each FOLDER/web/X.cpp stands in for
+# FOLDER/X.cpp in the list VAR (a new name is added), so a platform's code lives in files of its
+# own behind the same header.
+function(laneshift_web_sources var folder)
+  if(NOT EMSCRIPTEN)
+    return()
+  endif()
+  set(list ${${var}})
+  file(GLOB web CONFIGURE_DEPENDS ${folder}/web/*.cpp)
+  foreach(source ${web})
+    get_filename_component(name ${source} NAME)
+    list(REMOVE_ITEM list ${folder}/${name})
+    list(APPEND list ${source})
+  endforeach()
+  set(${var} ${list} PARENT_SCOPE)
+endfunction()
+
 # laneshift_library(NAME [DEPS targets...] [WRAPS targets...] [TEST_DEPS targets...])
 # Builds every .cpp of the calling folder into the static library NAME. Headers are included as
 # "engine/core/Scene.h"; those in the folder's internal/ subfolder are the library's own. DEPS
@@ -52,6 +69,7 @@ endfunction()
 function(laneshift_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;WRAPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  laneshift_web_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT sources)
     # A library whose headers came first still links.
     set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)

@@ -65,15 +65,6 @@ void GlobalInit() {
 
 }  // namespace
 
-bool IsHttpAddress(const std::string& url) {
-  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
-
-double SaneTimeout(double seconds, double fallback) {
-  if (!(seconds > 0)) return fallback;  // also NaN
-  return std::clamp(seconds, kMinTimeoutSeconds, kMaxTimeoutSeconds);
-}
-
 Response Send(const Request& request) {
   Response response;
   if (!IsHttpAddress(request.url)) {
