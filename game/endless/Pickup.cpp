@@ -8,6 +8,25 @@
 #include "game/endless/PlayerControl.h"
 #include "packages/pool/ObjectPool.h"
 
+namespace {
+
+// What FindWithTag("Player") gives, asked once a frame: the look-up walks every loaded object,
+// and a new stretch of road starts dozens of pickups in one pass.
+engine::GameObject* PlayerCar() {
+  static engine::Ref<engine::GameObject> car;
+  static std::int64_t askedInFrame = -1;
+  engine::GameObject* o = car.Get();
+  if (askedInFrame != engine::Time::FrameCount() || !o || !o->ActiveInHierarchy() ||
+      !o->CompareTag("Player")) {
+    o = engine::GameObject::FindWithTag("Player");
+    car = o;
+    askedInFrame = engine::Time::FrameCount();
+  }
+  return o;
+}
+
+}  // namespace
+
 void Pickup::Awake() {
   engine::GameObject& sound = engine::GameObject::Create(GetGameObject().Name() + "_audioSource");
   sound.SetParent(nullptr);
@@ -28,8 +47,7 @@ void Pickup::OnDestroy() {
 
 void Pickup::Start() {
   if (!attractableWithMagnet) return;
-  if (engine::GameObject* car = engine::GameObject::FindWithTag("Player"))
-    player = car->GetComponent<PlayerControl>();
+  if (engine::GameObject* car = PlayerCar()) player = car->GetComponent<PlayerControl>();
 }
 
 void Pickup::Update() {
