@@ -28,6 +28,7 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 constexpr int kFloatingCueLabels = 8;
+constexpr float kCoinStreakSeconds = 0.35f;
 constexpr float kHitFlashAlpha = 0.35f;
 // Cues rise from just above the car's roof; a second one in a frame starts a little higher.
 const engine::Vec3 kCueLift{0, 1.6f, 0};
@@ -97,9 +98,18 @@ class RunCues : public engine::Behaviour {
     const engine::Vec3 where = controller.player
                                    ? controller.player->GetTransform().Position() + kCueLift
                                    : engine::Vec3(0);
-    // The first coin of a run is the starting one the run counts before any pickup.
-    if (floating && now.coins > last.coins && last.coins >= 0)
-      floating->Show("+" + std::to_string(now.coins - last.coins), palette.coin, where);
+    // The first coin of a run is the starting one the run counts before any pickup. Coins
+    // taken in a quick row count up on one cue instead of piling cues on one another.
+    if (floating && now.coins > last.coins && last.coins >= 0) {
+      const float age = floating->Age(coinCue);
+      coinStreak = age >= 0 && age < kCoinStreakSeconds ? coinStreak + now.coins - last.coins
+                                                        : now.coins - last.coins;
+      const std::string text = "+" + std::to_string(coinStreak);
+      if (age >= 0 && age < kCoinStreakSeconds)
+        floating->Retext(coinCue, text);
+      else
+        coinCue = floating->Show(text, palette.coin, where);
+    }
     // The clock only runs down, so a rise is a gate's time.
     if (floating && now.time > last.time + 0.5f)
       floating->Show("+" + std::to_string(std::lround(now.time - last.time)) + " s",
@@ -114,6 +124,8 @@ class RunCues : public engine::Behaviour {
 
   Seen last{};
   bool seen = false;
+  int coinCue = -1;
+  int coinStreak = 0;
 };
 
 }  // namespace

@@ -26,49 +26,65 @@ void FloatingCues::Build(int labels, int fontSize) {
   }
 }
 
-void FloatingCues::Show(std::string_view text, engine::Color colour, const engine::Vec3& world) {
+int FloatingCues::Show(std::string_view text, engine::Color colour, const engine::Vec3& world) {
   const engine::Camera* camera = engine::Camera::Main();
   const engine::RenderSystem* render = engine::RenderSystem::Find();
-  if (!camera || !render || render->ScreenWidth() <= 0 || render->ScreenHeight() <= 0) return;
+  if (!camera || !render || render->ScreenWidth() <= 0 || render->ScreenHeight() <= 0) return -1;
   const engine::Vec3 screen = camera->WorldToScreenPoint(world);
-  if (screen.z <= 0) return;
+  if (screen.z <= 0) return -1;
   // The camera's pixels are the window's, so the point maps onto the window's reference area.
   const engine::Rect window = packages::ads::WindowArea();
   const engine::Vec2 share{screen.x / static_cast<float>(render->ScreenWidth()),
                            screen.y / static_cast<float>(render->ScreenHeight())};
-  ShowAt(text, colour, {window.x + share.x * window.width, window.y + share.y * window.height});
+  return ShowAt(text, colour,
+                {window.x + share.x * window.width, window.y + share.y * window.height});
 }
 
-void FloatingCues::ShowAt(std::string_view text, engine::Color colour, engine::Vec2 reference) {
-  if (cues.empty()) return;
+int FloatingCues::ShowAt(std::string_view text, engine::Color colour, engine::Vec2 reference) {
+  if (cues.empty()) return -1;
+  const int index = static_cast<int>(next);
   Cue& cue = cues[next];
   next = (next + 1) % cues.size();
   engine::Text* label = cue.text.Get();
-  if (!label) return;
+  if (!label) return -1;
   const engine::Rect area = engine::RectTransform::ReferenceRectOf(GetGameObject());
   cue.start = reference - area.Min();
   cue.colour = colour;
   cue.age = 0;
+  cue.showing = true;
   if (label->GetText() != text) label->SetText(std::string(text));
   label->SetColor(colour);
   label->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition(cue.start);
   label->GetGameObject().SetActive(true);
+  return index;
+}
+
+float FloatingCues::Age(int label) const {
+  if (label < 0 || static_cast<std::size_t>(label) >= cues.size()) return -1;
+  const Cue& cue = cues[static_cast<std::size_t>(label)];
+  return cue.showing ? cue.age : -1;
+}
+
+void FloatingCues::Retext(int label, std::string_view text) {
+  if (Age(label) < 0) return;
+  if (engine::Text* shown = cues[static_cast<std::size_t>(label)].text.Get())
+    if (shown->GetText() != text) shown->SetText(std::string(text));
 }
 
 int FloatingCues::Showing() const {
-  return static_cast<int>(std::count_if(cues.begin(), cues.end(), [](const Cue& c) {
-    return c.text && c.text->GetGameObject().ActiveSelf();
-  }));
+  return static_cast<int>(
+      std::count_if(cues.begin(), cues.end(), [](const Cue& c) { return c.showing; }));
 }
 
 void FloatingCues::LateUpdate() {
   const float dt = engine::Time::DeltaTime();
   for (Cue& cue : cues) {
     engine::Text* label = cue.text.Get();
-    if (!label || !label->GetGameObject().ActiveSelf()) continue;
+    if (!cue.showing || !label) continue;
     cue.age += dt;
     const float t = cue.age / lifetime;
     if (t >= 1) {
+      cue.showing = false;
       label->GetGameObject().SetActive(false);
       continue;
     }

@@ -28,10 +28,15 @@ class FloatingCues : public engine::Behaviour {
 
   // Makes the pool; the element should cover the window (SafeArea.h).
   void Build(int labels, int fontSize);
-  // Shows the text over the world point; nothing when the point is behind the camera.
-  void Show(std::string_view text, engine::Color colour, const engine::Vec3& world);
+  // Shows the text over the world point and answers the label it took, -1 when the point is
+  // behind the camera.
+  int Show(std::string_view text, engine::Color colour, const engine::Vec3& world);
   // Shows the text centred at a point of the reference area.
-  void ShowAt(std::string_view text, engine::Color colour, engine::Vec2 reference);
+  int ShowAt(std::string_view text, engine::Color colour, engine::Vec2 reference);
+  // Seconds the label's cue has shown, or -1 when that cue is gone (or the label was reused).
+  float Age(int label) const;
+  // Gives a showing cue another text, where it is and as old as it is.
+  void Retext(int label, std::string_view text);
   int Showing() const;
 
   void LateUpdate() override;
@@ -42,6 +47,7 @@ class FloatingCues : public engine::Behaviour {
     engine::Vec2 start{0};
     engine::Color colour;
     float age = 0;
+    bool showing = false;
   };
   std::vector<Cue> cues;
   std::size_t next = 0;
