@@ -14,8 +14,8 @@
 #include "game/endless/PlayerFx.h"
 #include "scenes/CarSounds.h"
 #include "scenes/EndlessBuild.h"
-#include "scenes/art/LowPolyCar.h"
 #include "scenes/art/ParticleEffect.h"
+#include "scenes/art/cars/CarModels.h"
 
 namespace scenes::endless {
 namespace {
@@ -39,7 +39,7 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
                     const EndlessSettings& settings, const catalogue::EffectPresets& effects,
                     const engine::PrefabRef& explosion) {
   root.Tag("Player");
-  const art::CarParts parts = art::BuildLowPolyCar(root, car.color, {}, true);
+  const art::CarParts parts = art::cars::BuildPlayerCarModel(root, car);
 
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.Mass(settings.carMass);

@@ -15,6 +15,7 @@
 #include "scenes/GamePlayBuild.h"
 #include "scenes/art/LowPolyCar.h"
 #include "scenes/art/ParticleEffect.h"
+#include "scenes/art/cars/CarModels.h"
 
 namespace scenes::gameplay {
 namespace {
@@ -49,7 +50,8 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
   root.Tag("Player");
   auto& controller = packages::vehicle::BuildCarPhysics(root, car.race);
   controller.InputSource(packages::vehicle::CarInputSource::TouchButtons);
-  Looks(root, controller, car.color);
+  GameObject& body = GameObject::Create("Body", &root);
+  controller.WheelModels(art::cars::BuildPlayerCarModel(body, car).wheels);
   AddRaceEngineSound(root, root.AddComponent<VehicleRaceCar>(), car);
   auto& stats = root.AddComponent<VehicleStats>();
   stats.racerName = "You";

@@ -34,6 +34,7 @@ void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPos, 1.0);
   vec3 light = vec3(1.0);
+  vec3 gloss = vec3(0.0);
   if (uUnlit == 0) {
     vec3 n = normalize(mat3(model) * aNormal);
     light = uAmbient * (0.75 + 0.25 * n.y) + uLightColor * max(dot(n, -uLightDir), 0.0);
@@ -46,10 +47,23 @@ void main() {
       light += uPointColor[i] * max(dot(n, d / max(dist, 0.001)), 0.0) * fall * fall;
     }
 #endif
+    // The clear coat (gloss in the emission's alpha): a made-up sky over a dark ground mirrored
+    // at the viewer's angle, stronger towards grazing, and the sun's highlight. Per vertex, so
+    // a flat face shows it as a gradient across itself.
+    if (iEmission.a > 0.0) {
+      vec3 view = normalize(world.xyz - uCamPos);
+      vec3 r = reflect(view, n);
+      vec3 sky = uAmbient * 0.9 + uLightColor * 0.2;
+      vec3 env = mix(uAmbient * 0.1, sky, smoothstep(-0.05, 0.3, r.y));
+      float edge = 1.0 - max(dot(-view, n), 0.0);
+      float fresnel = 0.15 + 0.85 * edge * edge * edge;
+      float sun = pow(max(dot(r, -uLightDir), 0.0), 12.0);
+      gloss = iEmission.a * (env * fresnel * 0.7 + uLightColor * sun * 0.8);
+    }
   }
   vUv = aUv * iUv.zw + iUv.xy;
   vTint = (aColor * iColor).rgb * light;
-  vEmission = iEmission.rgb;
+  vEmission = iEmission.rgb + gloss;
   // Left unclamped so a long triangle running into the fog still fades at the right place.
   vFog = uFog.z > 0.5 ? (uFog.y - length(world.xyz - uCamPos)) / max(uFog.y - uFog.x, 0.001)
                       : 1.0;

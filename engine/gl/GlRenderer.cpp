@@ -33,7 +33,8 @@ struct GpuMesh {
   Vec3 centre{0};
 };
 
-// One renderer's share of the instance buffer: model matrix, colour, emission, uv transform.
+// One renderer's share of the instance buffer: model matrix, colour, emission (its alpha the
+// gloss), uv transform.
 struct Instance {
   Mat4 model;
   Color color;
@@ -340,7 +341,10 @@ void GlRenderer::Impl::PrepareMeshes(const RenderSystem& world, const Camera& ca
   for (std::size_t i = firstItem; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     const Material& m = *item.renderer->SharedMaterial();
-    instances.push_back({item.renderer->GetTransform().LocalToWorld(), m.Color(), m.EmissionColor(),
+    // The emission's alpha carries the material's gloss to the shader.
+    Color emission = m.EmissionColor();
+    emission.a = m.Gloss();
+    instances.push_back({item.renderer->GetTransform().LocalToWorld(), m.Color(), emission,
                          Vec4(m.MainTextureOffset(), m.MainTextureScale())});
   }
 

@@ -36,6 +36,11 @@ class Material {
   // Unlit surfaces show their colour as is (sky domes, painted signs); fog still applies.
   bool Unlit() const { return unlit; }
   void Unlit(bool value) { unlit = value; }
+  // A clear coat, 0 (matte) to 1: the surface shows a made-up sky and ground mirrored at the
+  // viewer's angle, stronger at grazing angles, and the sun's highlight, added over its lit
+  // colour. Cheap enough for car paint and glass; unlit surfaces ignore it.
+  float Gloss() const { return gloss; }
+  void Gloss(float value) { gloss = Clamp01(value); }
 
  private:
   std::string name;
@@ -45,6 +50,7 @@ class Material {
   Vec2 scale{1};
   engine::Color emission{0, 0, 0, 1};
   bool unlit = false;
+  float gloss = 0;
 };
 
 }  // namespace engine

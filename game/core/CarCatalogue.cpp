@@ -1,6 +1,7 @@
 #include "game/core/CarCatalogue.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/core/CatalogueReader.h"
 
@@ -8,6 +9,9 @@ namespace catalogue {
 namespace {
 
 using packages::vehicle::CarSettings;
+
+constexpr std::array<std::string_view, kCarModelCount> kModelNames = {
+    "hatch", "coupe", "grandTourer", "sports", "trackCar", "hyper"};
 
 void ReadStats(const CatalogueEntry& stats, CarStats& out) {
   stats.Number("speed", out.speed, 0.0f, 1.0f);
@@ -69,7 +73,7 @@ void ReadRace(const CatalogueEntry& race, CarSettings& out) {
   race.Number("frictionSlip", out.wheel.frictionSlip, 0.1f, 20.0f);
 }
 
-CarEntry ReadCar(const CatalogueEntry& car) {
+CarEntry ReadCar(const CatalogueEntry& car, std::size_t index) {
   CarEntry out;
   car.Text("name", out.name);
   car.Text("description", out.description);
@@ -81,6 +85,8 @@ CarEntry ReadCar(const CatalogueEntry& car) {
   ReadBars(car.Block("bars"), out.bars);
   car.Colour("color", out.color);
   car.Colour("rimColor", out.rimColor);
+  out.model = static_cast<CarModel>(index % kCarModelCount);
+  car.Name("model", out.model, CarModelFromName, CarModelName);
   ReadEndless(car, out);
   ReadRace(car.Block("race"), out.race);
   return out;
@@ -101,8 +107,9 @@ CarEntry BuiltIn(const char* name, int price, engine::Color color, float topSpee
 }
 
 std::vector<CarEntry> CarsOf(const CatalogueList& list) {
-  return NamedEntries<CarEntry>(
-      list, "name", [](const CatalogueEntry& car, std::size_t) { return ReadCar(car); });
+  return NamedEntries<CarEntry>(list, "name", [](const CatalogueEntry& car, std::size_t index) {
+    return ReadCar(car, index);
+  });
 }
 
 constexpr CatalogueKind<CarEntry> kCars{kCarsFile, "cars", "the built-in cars", CarsOf,
@@ -129,14 +136,27 @@ constexpr CatalogueKind<OpponentEntry> kOpponents{kCarsFile, "opponents", "the b
 
 }  // namespace
 
+std::string_view CarModelName(CarModel model) {
+  const auto i = static_cast<std::size_t>(model);
+  return i < kModelNames.size() ? kModelNames[i] : std::string_view{};
+}
+
+std::optional<CarModel> CarModelFromName(std::string_view name) {
+  for (std::size_t i = 0; i < kModelNames.size(); ++i)
+    if (kModelNames[i] == name) return static_cast<CarModel>(i);
+  return std::nullopt;
+}
+
 std::vector<CarEntry> BuiltInCars() {
   std::vector<CarEntry> cars = {
       BuiltIn("Sparrow", 0, {0.8f, 0.2f, 0.2f, 1}, 290, 380, 159.5f, 228),
       BuiltIn("Kestrel", 2500, {0.12f, 0.42f, 0.86f, 1}, 300, 395, 165, 237),
       BuiltIn("Harrier", 6000, {0.95f, 0.75f, 0.1f, 1}, 310, 410, 170.5f, 246),
   };
-  for (std::size_t i = 0; i < cars.size(); ++i)
+  for (std::size_t i = 0; i < cars.size(); ++i) {
     cars[i].productId = "com.nbx.duelrun.car" + std::to_string(i + 1);
+    cars[i].model = static_cast<CarModel>(i % kCarModelCount);
+  }
   return cars;
 }
 

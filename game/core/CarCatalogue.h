@@ -8,10 +8,13 @@
 //              "deceleration": 40, "race": {"topSpeedKmh": 187, "engineForce": 7000, ...}}]}
 // "race" holds the level race car's tuning under CarSettings' own field names (and
 // "frictionSlip" for the tyres' grip); what it leaves out keeps CarSettings' default.
+// "model" names the body the car is drawn with (CarModelName); without one, car i takes body
+// i round the list, so the cars still look apart.
 // Beside the cars, the computer-driven opponents of the level races, each with its paint and a
 // "race" block read the same way; an entry that is no object is skipped, and when none is left
 // the built-in seven are used:
 //   "opponents": [{"color": [r, g, b], "race": {"topSpeedKmh": 150, ...}}]
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +43,13 @@ struct CarBars {
   float fuel = 0.6f, fuelLow = 0.5f;
 };
 
+// The body a car is drawn with; each has a silhouette of its own.
+enum class CarModel { Hatch, Coupe, GrandTourer, Sports, TrackCar, Hyper };
+inline constexpr int kCarModelCount = 6;
+// "hatch", "coupe", "grandTourer", "sports", "trackCar", "hyper".
+std::string_view CarModelName(CarModel model);
+std::optional<CarModel> CarModelFromName(std::string_view name);
+
 struct CarEntry {
   std::string name;
   std::string description;
@@ -50,6 +60,7 @@ struct CarEntry {
   CarBars bars;
   engine::Color color{0.8f, 0.2f, 0.2f, 1};
   engine::Color rimColor{0.8f, 0.8f, 0.82f, 1};
+  CarModel model = CarModel::Hatch;
   // The endless run's car, km/h and km/h per second; the boost is never below the top speed.
   float topSpeed = 290;
   float boostTopSpeed = 380;

@@ -1,6 +1,10 @@
 #include "game/endless/PlayerFollowCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/endless/GameplayController.h"
 
 using packages::shake::ShakeParameters;
@@ -40,6 +44,31 @@ void PlayerFollowCamera::LateUpdate() {
   if (engine::Camera* camera = _camera.Get())
     camera->FieldOfView(
         engine::Lerp(camera->FieldOfView(), currentFov, engine::Time::DeltaTime() * 0.5f));
+  if (const float sideways = SidewaysToKeepInFrame(*car); sideways != 0)
+    GetTransform().Position(GetTransform().Position() + engine::Vec3(sideways, 0, 0));
+}
+
+float PlayerFollowCamera::SidewaysToKeepInFrame(const engine::GameObject& car) const {
+  const engine::Camera* camera = _camera.Get();
+  const auto* box = car.GetComponent<engine::BoxCollider>();
+  if (!camera || !box) return 0;
+  // The camera only tilts about x here, so a point's sideways place in the picture is its view
+  // x over its view depth, and moving the camera by d moves the point's view x by -d.
+  const engine::Mat4 view = camera->ViewMatrix();
+  const float halfWidth = std::tan(glm::radians(camera->FieldOfView()) * 0.5f) * camera->Aspect();
+  const engine::Bounds b = box->WorldBounds();
+  float left = 0, right = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const engine::Vec3 c = b.center + b.extents * engine::Vec3(corner & 1 ? 1 : -1,
+                                                               corner & 2 ? 1 : -1,
+                                                               corner & 4 ? 1 : -1);
+    const engine::Vec4 v = view * engine::Vec4(c, 1);
+    if (v.z <= camera->NearClipPlane()) continue;
+    const float limit = frameShare * halfWidth * v.z;
+    right = std::max(right, v.x - limit);
+    left = std::min(left, v.x + limit);
+  }
+  return right + left;
 }
 
 packages::shake::CameraShakeInstance* PlayerFollowCamera::RunningShake() const {

@@ -1,6 +1,9 @@
 #pragma once
 // The endless run's chase camera: behind and above the player car at the sideways position it
-// woke at (lane changes do not move it), tilted down by a fixed angle, with a wider field of
+// woke at (lane changes do not move it), unless the car's box would reach past the middle
+// frameShare of the picture's width (an outer lane on a narrow screen, a car knocked past its
+// lane): then it moves sideways just enough to keep it there. Tilted down by a fixed angle, with
+// a wider field of
 // view while the booster runs. It drives the camera shake on the same object: a short hard
 // shake per traffic hit and a light sustained shake while boosting. It runs after every
 // per-frame update so it sees the car's final position of the frame.
@@ -24,6 +27,7 @@ class PlayerFollowCamera : public engine::Behaviour {
   float maxFov = 60;
   float currentFov = 60;
   float defaultPosX = 0;
+  float frameShare = 0.8f;
   engine::Ref<engine::Camera> _camera;
   engine::Ref<packages::shake::CameraShaker> _shaker;
   // The shake last started; it stays registered with the shaker after it is stopped.
@@ -42,4 +46,8 @@ class PlayerFollowCamera : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void LateUpdate() override;
+
+ private:
+  // How far to move sideways to bring the car's box inside the middle frameShare.
+  float SidewaysToKeepInFrame(const engine::GameObject& car) const;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,6 +19,7 @@
 #include "game/traffic/Vorn_TrafficCar.h"
 #include "game/traffic/Vorn_TrafficPooling.h"
 #include "scenes/art/LowPolyCar.h"
+#include "scenes/art/cars/CarModels.h"
 
 namespace scenes::endless {
 namespace {
@@ -27,7 +29,8 @@ constexpr double kMaxTrafficSpeedKmh = 1000;  // far beyond any car on the road
 
 struct ModelLook {
   const char* name;
-  engine::Color paint;
+  // Its own paint first; the others stand in when the player's car wears one close to it.
+  std::array<engine::Color, 3> paints;
   scenes::art::CarShape shape;
   float mass;
   bool canChangeLanes;
@@ -36,26 +39,52 @@ struct ModelLook {
 const std::array<ModelLook, 7>& Looks() {
   static const std::array<ModelLook, 7> looks{{
       {"Sedan",
-       {0.75f, 0.1f, 0.12f, 1},
+       {{{0.75f, 0.1f, 0.12f, 1}, {0.7f, 0.72f, 0.75f, 1}, {0.12f, 0.16f, 0.35f, 1}}},
        {4.4f, 1.8f, 0.6f, 0.5f, 0.33f, 0.45f, -0.05f},
        1300,
        true},
       {"Hatchback",
-       {0.15f, 0.35f, 0.8f, 1},
+       {{{0.15f, 0.35f, 0.8f, 1}, {0.8f, 0.72f, 0.55f, 1}, {0.1f, 0.5f, 0.5f, 1}}},
        {3.8f, 1.75f, 0.65f, 0.55f, 0.32f, 0.5f, -0.1f},
        1100,
        true},
       {"Taxi",
-       {0.95f, 0.78f, 0.1f, 1},
+       {{{0.95f, 0.78f, 0.1f, 1}, {0.9f, 0.86f, 0.62f, 1}, {0.12f, 0.12f, 0.12f, 1}}},
        {4.5f, 1.8f, 0.6f, 0.52f, 0.33f, 0.45f, -0.05f},
        1350,
        true},
-      {"Suv", {0.2f, 0.22f, 0.24f, 1}, {4.7f, 1.95f, 0.8f, 0.65f, 0.4f, 0.55f, -0.05f}, 1900, true},
-      {"Van", {0.92f, 0.92f, 0.9f, 1}, {5.2f, 2.0f, 1.0f, 0.9f, 0.36f, 0.8f, 0.05f}, 2400, true},
-      {"Truck", {0.2f, 0.45f, 0.25f, 1}, {8.5f, 2.4f, 1.4f, 1.3f, 0.5f, 0.7f, -0.1f}, 7000, false},
-      {"Bus", {0.85f, 0.45f, 0.1f, 1}, {11.0f, 2.5f, 1.5f, 1.2f, 0.5f, 0.92f, 0.0f}, 9000, false},
+      {"Suv",
+       {{{0.2f, 0.22f, 0.24f, 1}, {0.42f, 0.08f, 0.1f, 1}, {0.35f, 0.38f, 0.2f, 1}}},
+       {4.7f, 1.95f, 0.8f, 0.65f, 0.4f, 0.55f, -0.05f},
+       1900,
+       true},
+      {"Van",
+       {{{0.92f, 0.92f, 0.9f, 1}, {0.55f, 0.6f, 0.68f, 1}, {0.7f, 0.6f, 0.45f, 1}}},
+       {5.2f, 2.0f, 1.0f, 0.9f, 0.36f, 0.8f, 0.05f},
+       2400,
+       true},
+      {"Truck",
+       {{{0.2f, 0.45f, 0.25f, 1}, {0.5f, 0.12f, 0.1f, 1}, {0.25f, 0.35f, 0.5f, 1}}},
+       {8.5f, 2.4f, 1.4f, 1.3f, 0.5f, 0.7f, -0.1f},
+       7000,
+       false},
+      {"Bus",
+       {{{0.85f, 0.45f, 0.1f, 1}, {0.15f, 0.2f, 0.45f, 1}, {0.6f, 0.6f, 0.62f, 1}}},
+       {11.0f, 2.5f, 1.5f, 1.2f, 0.5f, 0.92f, 0.0f},
+       9000,
+       false},
   }};
   return looks;
+}
+
+// The first of the model's paints that stands apart from the player's, so no traffic car is
+// taken for the player's.
+engine::Color PaintBeside(const ModelLook& look, const std::optional<engine::Color>& player) {
+  if (!player) return look.paints[0];
+  for (const engine::Color& paint : look.paints)
+    if (scenes::art::cars::PaintDistance(paint, *player) >= scenes::art::cars::kMinPaintDistance)
+      return paint;
+  return look.paints[0];
 }
 
 const ModelLook* FindLook(const std::string& name) {
@@ -167,8 +196,12 @@ engine::PrefabRef TrafficCarModel(const std::string& model, float maximumSpeed) 
   prefab->position = engine::Vec3(0, kRideHeight, kWaitingZ);
   prefab->build = [look, maximumSpeed](engine::GameObject& root) {
     root.Tag("Traffic");
+    // The player's car is on the road by the time the pool makes its copies.
+    const engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    const std::optional<engine::Color> playerPaint =
+        player ? scenes::art::cars::PaintOf(*player) : std::nullopt;
     const scenes::art::CarParts parts =
-        scenes::art::BuildLowPolyCar(root, look->paint, look->shape);
+        scenes::art::BuildLowPolyCar(root, PaintBeside(*look, playerPaint), look->shape);
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.Mass(look->mass);
     auto& box = root.AddComponent<engine::BoxCollider>();

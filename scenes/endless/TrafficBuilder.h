@@ -42,7 +42,8 @@ TrafficSettings LoadTrafficSettings();
 // Names of the available models.
 std::vector<std::string> TrafficModelNames();
 // The template of a model, waiting far behind the start so the pool places it at once; null
-// for an unknown name.
+// for an unknown name. A copy made while the player's car is in the scene takes the first of its
+// model's paints at least kMinPaintDistance from the player's paint.
 engine::PrefabRef TrafficCarModel(const std::string& model, float maximumSpeed);
 
 // Names the traffic layers and builds the pool over the given lane markers (leftmost first).

@@ -25,13 +25,13 @@ using engine::GameObject;
 using engine::Ref;
 
 // The showroom list is the car catalogue the endless run and the races spawn from, so car i is
-// the same car everywhere.
-std::vector<PlayerAttributes> ShowroomCars(GameObject* showroomCar) {
+// the same car everywhere; each shows its own model.
+std::vector<PlayerAttributes> ShowroomCars(const Showroom& showroom) {
   std::vector<PlayerAttributes> out;
-  for (const catalogue::CarEntry& car : catalogue::LoadCars()) {
+  for (const catalogue::CarEntry& car : showroom.entries) {
     PlayerAttributes a;
     a.PlayerName = car.name;
-    a.PlayerObject = showroomCar;
+    if (out.size() < showroom.models.size()) a.PlayerObject = showroom.models[out.size()];
     a.VirtualPrice = car.price;
     a.TotalVideoToUnlock = car.videoCount;
     a.ProductId = car.productId;
@@ -78,10 +78,9 @@ MVL_PlayerSelection& BuildCarSelectionPanel(GameObject& canvas, const Showroom& 
     };
   };
 
-  selection.BodyMesh = showroom.body;
-  selection.RimMat = showroom.rim;
-  selection.Players =
-      ShowroomCars(showroom.root ? showroom.root->FindChild("ShowroomCar") : nullptr);
+  // The models come painted: the panel swaps neither body material nor rim colour.
+  selection.Players = ShowroomCars(showroom);
+  if (showroom.lineup) showroom.lineup->selection = &selection;
 
   // The top edge belongs to the banner ad: the title sits just below it, the name below that.
   ui::Label("CarSelectionTitle", panel, {{0, 360}, {900, 80}}, "CHOOSE YOUR CAR", 52);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/core/CarCatalogue.h"
 
 namespace engine {
 class Material;
@@ -20,11 +21,16 @@ class ModeSelection;
 
 namespace scenes::menu {
 
-// A car on a turntable in front of the menu camera, shown while the car panel is.
+class ShowroomLineup;
+
+// The catalogue's cars on a turntable in front of the menu camera, shown while the car panel
+// is: one model per car (models[i] is entries[i]'s), of which the lineup shows the one the
+// panel shows.
 struct Showroom {
   engine::GameObject* root = nullptr;
-  engine::MeshRenderer* body = nullptr;
-  std::shared_ptr<engine::Material> rim;
+  std::vector<catalogue::CarEntry> entries;
+  std::vector<engine::GameObject*> models;
+  ShowroomLineup* lineup = nullptr;
 };
 Showroom BuildShowroom();
 void BuildMenuCameraAndLights();

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "engine/render/MeshRenderer.h"
+#include "game/menus/MVL_PlayerSelection.h"
 
 namespace scenes::menu {
 
@@ -12,13 +12,14 @@ void Turntable::Update() {
   GetTransform().LocalEulerAngles({0, angle, 0});
 }
 
-void PaintFollower::LateUpdate() {
-  engine::MeshRenderer* source = body.Get();
-  if (!source) return;
-  for (auto& follower : followers)
-    if (engine::MeshRenderer* r = follower.Get();
-        r && r->SharedMaterial() != source->SharedMaterial())
-      r->SharedMaterial(source->SharedMaterial());
+void ShowroomLineup::LateUpdate() {
+  const MVL_PlayerSelection* panel = selection.Get();
+  if (!panel) return;
+  for (std::size_t i = 0; i < models.size(); ++i)
+    if (engine::GameObject* model = models[i].Get()) {
+      const bool shown = static_cast<int>(i) == panel->CurrentPlayer();
+      if (model->ActiveSelf() != shown) model->SetActive(shown);
+    }
 }
 
 void ShowWithPanel::OnEnable() {

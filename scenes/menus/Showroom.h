@@ -1,16 +1,13 @@
 #pragma once
-// Showroom helpers: a turntable that spins its object, a paint follower that keeps the car's
-// roof and pillars in the body's material, and a link that shows the showroom only while its
-// panel is active.
+// Showroom helpers: a turntable that spins its object, a lineup that shows one car's model at a
+// time, and a link that shows the showroom only while its panel is active.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
-namespace engine {
-class MeshRenderer;
-}
+class MVL_PlayerSelection;
 
 namespace scenes::menu {
 
@@ -24,10 +21,12 @@ class Turntable : public engine::Behaviour {
   float angle = 0;
 };
 
-class PaintFollower : public engine::Behaviour {
+// Shows the model of the car the selection panel shows and hides the others, after the panel
+// has picked its car for the frame.
+class ShowroomLineup : public engine::Behaviour {
  public:
-  engine::Ref<engine::MeshRenderer> body;
-  std::vector<engine::Ref<engine::MeshRenderer>> followers;
+  engine::Ref<MVL_PlayerSelection> selection;
+  std::vector<engine::Ref<engine::GameObject>> models;
 
   void LateUpdate() override;
 };

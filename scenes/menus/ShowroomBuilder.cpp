@@ -4,7 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "scenes/art/LowPolyCar.h"
+#include "scenes/art/cars/CarModels.h"
 #include "scenes/menus/MenuPanels.h"
 #include "scenes/menus/Showroom.h"
 
@@ -41,16 +41,15 @@ Showroom BuildShowroom() {
 
   engine::GameObject& car = engine::GameObject::Create("ShowroomCar", &root);
   car.AddComponent<Turntable>();
-  const art::CarParts parts = art::BuildLowPolyCar(car, {0.86f, 0.18f, 0.16f, 1}, {}, true);
-  showroom.body = parts.body->GetComponent<engine::MeshRenderer>();
-  // Rims get a material of their own so tinting them leaves every other car's rims alone.
-  showroom.rim = engine::Material::Create({0.7f, 0.72f, 0.75f, 1});
-  auto& paint = car.AddComponent<PaintFollower>();
-  paint.body = showroom.body;
-  for (engine::MeshRenderer* r : car.GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    const std::string& name = r->GetGameObject().Name();
-    if (name == "Rim") r->SharedMaterial(showroom.rim);
-    if (name == "Roof" || name == "Pillar") paint.followers.push_back(r);
+  showroom.entries = catalogue::LoadCars();
+  auto& lineup = root.AddComponent<ShowroomLineup>();
+  showroom.lineup = &lineup;
+  for (const catalogue::CarEntry& entry : showroom.entries) {
+    engine::GameObject& model = engine::GameObject::Create(entry.name, &car);
+    art::cars::BuildCatalogueCar(model, entry, true);
+    model.SetActive(showroom.models.empty());
+    showroom.models.push_back(&model);
+    lineup.models.emplace_back(&model);
   }
   root.SetActive(false);
   return showroom;

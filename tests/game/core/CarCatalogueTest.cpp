@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/core/CarCatalogue.h"
 #include "tests/game/core/CatalogueFixture.h"
 #include "tests/support/BadFiles.h"
@@ -195,6 +197,61 @@ TEST_F(CatalogueTest, TheShippedOpponentsAreTheBuiltInOnes) {
     EXPECT_EQ(shipped[i].race.maxNitroSpeedKmh, 200) << i;
     EXPECT_EQ(shipped[i].race.engineForce, CarSettings{}.engineForce) << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct ModelCase {
+  const char* name;
+  const char* model;  // the "model" member, or empty for none
+  catalogue::CarModel expected;
+  const char* warning;
+};
+
+const ModelCase kModelCases[] = {
+    {"Named", R"(, "model": "trackCar")", catalogue::CarModel::TrackCar, ""},
+    {"LeftOut", "", catalogue::CarModel::Coupe, ""},
+    {"Unknown", R"(, "model": "tank")", catalogue::CarModel::Coupe,
+     "catalogue/cars.json: cars[1].model is not one of the known names; using \"coupe\""},
+    {"NotAName", R"(, "model": 4)", catalogue::CarModel::Coupe,
+     "catalogue/cars.json: cars[1].model is not one of the known names; using \"coupe\""},
+};
+
+class CarModelTest : public CatalogueTest, public testing::WithParamInterface<ModelCase> {};
+
+// The second car of the list, so a car without a usable model takes body 1 (the coupe).
+TEST_P(CarModelTest, TheModelNamesTheBodyOrTheCarTakesItsPlacesOne) {
+  const ModelCase& c = GetParam();
+  const auto cars = catalogue::ParseCars(std::string(R"({"cars": [{"name": "A"}, {"name": "B")") +
+                                         c.model + "}]}");
+  ASSERT_EQ(cars.size(), 2u);
+  EXPECT_EQ(cars[1].model, c.expected);
+  const std::vector<std::string> expected =
+      *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{};
+  EXPECT_EQ(Warnings(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, CarModelTest, testing::ValuesIn(kModelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueTest, CarsWithoutAModelTakeTheBodiesInTurnAndTheShippedOnesEachHaveTheirOwn) {
+  const auto cars = catalogue::ParseCars(
+      R"({"cars": [{"name": "1"}, {"name": "2"}, {"name": "3"}, {"name": "4"}, {"name": "5"},
+                   {"name": "6"}, {"name": "7"}]})");
+  ASSERT_EQ(cars.size(), 7u);
+  for (std::size_t i = 0; i < cars.size(); ++i)
+    EXPECT_EQ(static_cast<int>(cars[i].model), static_cast<int>(i) % catalogue::kCarModelCount);
+  for (int m = 0; m < catalogue::kCarModelCount; ++m) {
+    const auto model = static_cast<catalogue::CarModel>(m);
+    EXPECT_EQ(catalogue::CarModelFromName(catalogue::CarModelName(model)), model);
+  }
+  UseShippedAssets();
+  std::set<catalogue::CarModel> shipped;
+  for (const CarEntry& car : catalogue::LoadCars()) shipped.insert(car.model);
+  EXPECT_EQ(shipped.size(), static_cast<std::size_t>(catalogue::kCarModelCount));
+  EXPECT_TRUE(Warnings().empty());
 }
 
 }  // namespace
