@@ -38,7 +38,8 @@ struct ScreenCase {
   const char* scene;
   AdPosition banner;
   std::function<void(BannerSafeAreaTest&)> show;
-  const char* hud;  // the heads-up display's root, whose items must not crowd each other
+  const char* hud;    // the heads-up display's root, whose items must not crowd each other
+  const char* shows;  // a text of the screen, read once it is up
   friend void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -125,6 +126,9 @@ TEST_P(BannerSafeAreaTest, NothingOnTheScreenLiesUnderTheBanner) {
   Load(screen.scene);
   ShowBanner(screen.banner);
   screen.show(*this);
+  bool up = false;
+  for (const auto& [key, text] : engine::UISystem::Get().VisibleTexts()) up |= key == screen.shows;
+  ASSERT_TRUE(up) << screen.name << " shows no " << screen.shows;
   for (const Aspect& aspect : kAspects) {
     Window(aspect.width, aspect.height);
     ExpectClearOfBanners(aspect.name);
@@ -139,15 +143,15 @@ void EndRun(BannerSafeAreaTest& t) {
 }
 
 const ScreenCase kScreens[] = {
-    {"main menu", "MainMenu", AdPosition::Top, [](BannerSafeAreaTest&) {}, nullptr},
+    {"main menu", "MainMenu", AdPosition::Top, [](BannerSafeAreaTest&) {}, nullptr, "GameTitle"},
     {"car selection", "MainMenu", AdPosition::Top,
-     [](BannerSafeAreaTest& t) { t.Click("PlayBtn"); }, nullptr},
+     [](BannerSafeAreaTest& t) { t.Click("PlayBtn"); }, nullptr, "CarSelectionTitle"},
     {"race setup", "MainMenu", AdPosition::Top,
      [](BannerSafeAreaTest& t) {
        t.Click("PlayBtn");
        t.Click("ChoosePlayer");
      },
-     nullptr},
+     nullptr, "ModeSelectionTitle"},
     {"level selection", "MainMenu", AdPosition::Top,
      [](BannerSafeAreaTest& t) {
        t.Click("PlayBtn");
@@ -155,47 +159,53 @@ const ScreenCase kScreens[] = {
        t.Click("CareerModeButton");
        t.Click("OnClickCareerModeButton");
      },
-     nullptr},
+     nullptr, "LevelSelectionTitle"},
     {"settings", "MainMenu", AdPosition::Top, [](BannerSafeAreaTest& t) { t.Click("SettingsBtn"); },
-     nullptr},
+     nullptr, "SettingsTitle"},
     {"store", "MainMenu", AdPosition::Top, [](BannerSafeAreaTest& t) { t.Click("StoreBtn"); },
-     nullptr},
+     nullptr, "MenuCanvas/MainMenu/StorePanel/StoreFrame/CloseStoreBtn/Caption"},
     {"purchase window", "MainMenu", AdPosition::Top,
      [](BannerSafeAreaTest& t) {
        t.Click("PlayBtn");
        t.Click("NextPlayer");
        t.Click("PurchasePlayerButton");
      },
-     nullptr},
+     nullptr, "PurchaseTitle"},
+    {"message", "MainMenu", AdPosition::Top,
+     [](BannerSafeAreaTest& t) {
+       // Before a video has loaded, free coins answer with a message.
+       t.Click("FreeCoinAd");
+     },
+     nullptr, "MessageText"},
     {"endless run", "Endless", AdPosition::Top, [](BannerSafeAreaTest& t) { t.StepSeconds(2); },
-     "GameplayCanvas/Hud"},
+     "GameplayCanvas/Hud", "HitsLabel"},
     {"endless pause", "Endless", AdPosition::Top,
-     [](BannerSafeAreaTest& t) { t.Click("PauseGame"); }, nullptr},
-    {"endless end", "Endless", AdPosition::Top, EndRun, nullptr},
+     [](BannerSafeAreaTest& t) { t.Click("PauseGame"); }, nullptr, "Title"},
+    {"endless end", "Endless", AdPosition::Top, EndRun, nullptr, "RunEndCauseText"},
     {"endless loading", "Endless", AdPosition::Top,
      [](BannerSafeAreaTest&) { GameplayController::Instance()->loadingScreen->SetActive(true); },
-     nullptr},
+     nullptr, "LoadingText"},
     {"race countdown", "GamePlay", AdPosition::TopRight,
-     [](BannerSafeAreaTest& t) { t.StepSeconds(2.5f); }, "GamePlayCanvas/Hud"},
+     [](BannerSafeAreaTest& t) { t.StepSeconds(2.5f); }, "GamePlayCanvas/Hud", "Two"},
     {"race", "GamePlay", AdPosition::TopRight, [](BannerSafeAreaTest& t) { t.StepSeconds(9); },
-     "GamePlayCanvas/Hud"},
+     "GamePlayCanvas/Hud", "lapTimeText"},
     {"race pause", "GamePlay", AdPosition::TopRight,
-     [](BannerSafeAreaTest& t) { t.Click("OnClickPauseButton"); }, nullptr},
+     [](BannerSafeAreaTest& t) { t.Click("OnClickPauseButton"); }, nullptr, "Title"},
     {"level complete", "GamePlay", AdPosition::TopRight,
      [](BannerSafeAreaTest& t) {
        MVL_GamePlay::Instance()->LevelComplete();
        t.Step(3);
      },
-     nullptr},
+     nullptr, "LevelRewardVal"},
     {"level failed", "GamePlay", AdPosition::TopRight,
      [](BannerSafeAreaTest& t) {
        MVL_GamePlay::Instance()->GameOver();
        t.StepSeconds(2.5f);
      },
-     nullptr},
+     nullptr, "Title"},
     {"race loading", "GamePlay", AdPosition::TopRight,
-     [](BannerSafeAreaTest&) { MVL_GamePlay::Instance()->LoadingScreen->SetActive(true); },
-     nullptr},
+     [](BannerSafeAreaTest&) { MVL_GamePlay::Instance()->LoadingScreen->SetActive(true); }, nullptr,
+     "LoadingTitle"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerSafeAreaTest, ::testing::ValuesIn(kScreens),
