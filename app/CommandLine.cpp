@@ -59,12 +59,14 @@ long Options::FrameBudget() const {
 
 const char* Usage() {
   return "usage: laneshift [--data-dir DIR] [--scene NAME] [--seed N] [--assets DIR]\n"
-         "                 [--width W] [--height H] [--fullscreen]\n"
+         "                 [--width W] [--height H] [--fullscreen] [--verbose]\n"
          "                 [--screenshot FILE (--seconds S | --frames N)]\n"
          "       laneshift --headless [--data-dir DIR] [--scene NAME] [--seed N]\n"
          "                 (--seconds S | --frames N) [--fps F] [--autopilot]\n"
          "                 [--press NAME@T]... [--hold NAME@T1-T2]... [--click OBJECT@T]...\n"
-         "                 [--report FILE|-]\n";
+         "                 [--report FILE|-] [--verbose]\n"
+         "The development log goes to laneshift.log in the data folder; stderr shows its\n"
+         "warnings and errors, and every line with --verbose.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -85,6 +87,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.autopilot = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return "--data-dir needs a folder";
     } else if (a == "--assets") {

@@ -45,6 +45,8 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  // Every line of the development log on stderr, not only its warnings and errors.
+  bool verbose = false;
 
   // Frames a scripted run renders: --frames, or --seconds at --fps; 0 when neither is given.
   // A parsed command line always gives 1 to kMaxFrames when either is given.

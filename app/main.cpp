@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DevelopmentLog.h"
 #include "app/Session.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage(), stdout);
     return 0;
   }
+  app::StartDevelopmentLog(options);
   return options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
 }

@@ -12,6 +12,10 @@ bool& Echo() {
   static bool echo = true;
   return echo;
 }
+LogLevel& EchoLevel() {
+  static LogLevel level = LogLevel::Log;
+  return level;
+}
 std::array<int, 3>& LevelCounts() {
   static std::array<int, 3> counts{};
   return counts;
@@ -30,9 +34,9 @@ void Debug::LogError(std::string_view line) {
 
 void Debug::Write(LogLevel level, std::string_view line) {
   LevelCounts()[static_cast<int>(level)]++;
-  if (Echo()) {
-    static constexpr const char* prefixes[] = {"", "warning: ", "error: "};
-    std::fprintf(stderr, "%s%.*s\n", prefixes[static_cast<int>(level)],
+  if (Echo() && level >= EchoLevel()) {
+    const std::string_view prefix = Prefix(level);
+    std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(),
                  static_cast<int>(line.size()), line.data());
   }
   if (auto& sink = CurrentSink()) sink(level, line);
@@ -46,6 +50,13 @@ Debug::Sink Debug::SetSink(Sink sink) {
 
 void Debug::SetEcho(bool echo) {
   Echo() = echo;
+}
+void Debug::SetEchoLevel(LogLevel level) {
+  EchoLevel() = level;
+}
+std::string_view Debug::Prefix(LogLevel level) {
+  static constexpr std::string_view prefixes[] = {"", "warning: ", "error: "};
+  return prefixes[static_cast<int>(level)];
 }
 std::array<int, 3> Debug::Counts() {
   return LevelCounts();

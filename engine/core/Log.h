@@ -1,6 +1,7 @@
 #pragma once
-// Development log: plain lines at three levels, no timestamps. Lines go to stderr and to any
-// installed sink (tests read the sink). Main thread only.
+// Development log: plain lines at three levels, no timestamps. Lines at or above the echo level
+// go to stderr, every line goes to the installed sink (the game's log file, or a test reading
+// the lines). Main thread only.
 #include <array>
 #include <functional>
 #include <string>
@@ -24,6 +25,10 @@ class Debug {
   static Sink SetSink(Sink sink);
   // Whether lines are also echoed to stderr (default true).
   static void SetEcho(bool echo);
+  // The lowest level echoed to stderr (default Log: every line).
+  static void SetEchoLevel(LogLevel level);
+  // The text a line of the level is echoed with: "", "warning: " or "error: ".
+  static std::string_view Prefix(LogLevel level);
   // Lines written per level since start or the last ResetCounts().
   static std::array<int, 3> Counts();
   static void ResetCounts();

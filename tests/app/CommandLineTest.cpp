@@ -82,3 +82,14 @@ TEST(CommandLineRunLengthTest, FrameBudgetFollowsSecondsAndFps) {
 }
 
 }  // namespace
+
+TEST(CommandLineVerboseTest, AsksForEveryLogLineOnStderrInEitherRun) {
+  for (const Args& args : {Args{"--headless", "--frames", "1", "--verbose"}, Args{"--verbose"}}) {
+    const app::ParseResult parsed = app::ParseCommandLine(args);
+    const auto* options = std::get_if<app::Options>(&parsed);
+    ASSERT_NE(options, nullptr) << std::get<std::string>(parsed);
+    EXPECT_TRUE(options->verbose);
+  }
+  const auto quiet = app::ParseCommandLine({"--headless", "--frames", "1"});
+  EXPECT_FALSE(std::get<app::Options>(quiet).verbose);
+}

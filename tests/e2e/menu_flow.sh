@@ -11,7 +11,7 @@ run() {  # run <data dir> <report> <seconds> [args...]
   local dir="$1" report="$2" seconds="$3"
   shift 3
   "$game" --headless --data-dir "$dir" --assets "$assets" --scene MainMenu --seconds "$seconds" \
-    --report "$report" "$@" 2>>"$dir/log"
+    --report "$report" --verbose "$@" 2>>"$dir/log"
 }
 
 # 1. A fresh data folder: main menu → car selection → race setup → endless run.

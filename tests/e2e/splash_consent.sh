@@ -10,7 +10,7 @@ trap 'rm -rf "$dir"' EXIT
 run() {  # run <data folder> <report> <args...>
   local data="$1" report="$2"
   shift 2
-  "$game" --headless --data-dir "$data" --report "$report" "$@" 2>>"$data.log"
+  "$game" --headless --data-dir "$data" --report "$report" --verbose "$@" 2>>"$data.log"
 }
 check() {  # check <report> <python expression over r (report) and p (prefs)>
   python3 - "$1" "$2" "$3" <<'PY'
