@@ -114,20 +114,26 @@ void AddPickups(GameObject& patch, int patchIndex, float patchLength,
 
   // A line of coins down one lane.
   const int lineLane = random.Below(laneCount);
-  for (int i = 0; i < 6; ++i) Coin(patch, {lanes[lineLane], 0, (15 + 5 * i) * scale}, settings);
+  for (int i = 0; i < settings.coinsPerLine; ++i)
+    Coin(patch, {lanes[lineLane], 0, (15 + 5 * i) * scale}, settings);
 
   // An arc of coins sweeping into the next lane.
   const int from = random.Below(laneCount);
   const int to = from == laneCount - 1 ? from - 1 : from + 1;
-  for (int i = 0; i < 7; ++i) {
-    const float t = i / 6.0f;
+  const int arc = settings.coinsPerArc;
+  for (int i = 0; i < arc; ++i) {
+    const float t = arc > 1 ? i / static_cast<float>(arc - 1) : 1.0f;
     const float eased = t * t * (3 - 2 * t);
     const float x = lanes[from] + (lanes[to] - lanes[from]) * eased;
     Coin(patch, {x, 0, (55 + 5 * i) * scale}, settings);
   }
 
-  if (patchIndex % 2 == 0) Bolt(patch, {lanes[random.Below(laneCount)], 0, 95 * scale}, settings);
-  if (patchIndex % 3 == 1) Magnet(patch, {lanes[random.Below(laneCount)], 0, 48 * scale}, settings);
+  // The lanes are drawn whether or not they are used, so the layouts stay the same.
+  const int boltLane = random.Below(laneCount);
+  if (patchIndex % settings.boltEvery == 0)
+    Bolt(patch, {lanes[settings.boltAfterCoinArc ? to : boltLane], 0, 95 * scale}, settings);
+  if (patchIndex % settings.magnetEvery == 1 % settings.magnetEvery)
+    Magnet(patch, {lanes[random.Below(laneCount)], 0, 48 * scale}, settings);
 }
 
 }  // namespace scenes::endless

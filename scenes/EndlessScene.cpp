@@ -14,6 +14,8 @@
 #include "game/endless/InputManager.h"
 #include "game/endless/LaneManager.h"
 #include "game/endless/PlayerFollowCamera.h"
+#include "game/traffic/TrafficRamp.h"
+#include "game/traffic/Vorn_TrafficPooling.h"
 #include "packages/shake/CameraShaker.h"
 #include "scenes/EndlessBuild.h"
 #include "scenes/Scenes.h"
@@ -98,7 +100,10 @@ void BuildEndless() {
   BuildRoad(layout, [&settings](engine::GameObject& patch, int index, EnvPatchType) {
     AddPickups(patch, index, settings.patchLength, settings);
   });
-  BuildTraffic(laneMarkers);
+  Vorn_TrafficPooling& traffic = BuildTraffic(laneMarkers);
+  auto& ramp = traffic.GetGameObject().AddComponent<TrafficRamp>();
+  ramp.pool = &traffic;
+  ramp.stages = settings.trafficRamp;
   BuildCameraAndLights(settings);
   BuildHud(run);
 

@@ -13,7 +13,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double kMaxLaneOffset = 1000;  // metres either side of the road's centre
+constexpr double kMaxLaneOffset = 1000;   // metres either side of the road's centre
+constexpr double kMaxRampDistance = 1e7;  // metres, far past any run
+constexpr double kMaxRampCars = 1000;
 
 class Reader {
  public:
@@ -57,6 +59,32 @@ class Reader {
         return Fallback(key, "is not ordered from left to right");
     }
     lanes = std::move(read);
+  }
+  void ReadRamp(const char* key, std::vector<TrafficStage>& ramp) {
+    auto it = root.find(key);
+    if (it == root.end()) return;
+    if (!it->is_array() || it->empty()) return Fallback(key, "needs a list of stages");
+    std::vector<TrafficStage> read;
+    for (const json& stage : *it) {
+      if (!stage.is_object()) return Fallback(key, "holds a stage that is not an object");
+      const auto distance = stage.find("distance");
+      const auto cars = stage.find("cars");
+      const auto scale = stage.find("speedScale");
+      if (distance == stage.end() || !distance->is_number() || cars == stage.end() ||
+          !cars->is_number_integer() || (scale != stage.end() && !scale->is_number()))
+        return Fallback(key, "holds a stage without a distance and a whole number of cars");
+      // Compared as doubles first, like every other value.
+      const double at = distance->get<double>();
+      const double count = cars->get<double>();
+      const double factor = scale == stage.end() ? 1.0 : scale->get<double>();
+      if (!(at >= 0 && at <= kMaxRampDistance) || !(count >= 0 && count <= kMaxRampCars) ||
+          !(factor >= 0.1 && factor <= 10))
+        return Fallback(key, "holds a stage out of range");
+      if (!read.empty() && at <= read.back().distance)
+        return Fallback(key, "is not ordered by distance");
+      read.push_back({static_cast<float>(at), static_cast<int>(count), static_cast<float>(factor)});
+    }
+    ramp = std::move(read);
   }
 
  private:
@@ -108,6 +136,13 @@ EndlessSettings ParseEndlessSettings(std::string_view text, const std::string& o
   r.Read("coinRespawnAfter", s.coinRespawnAfter, 0.0f, 600.0f);
   r.Read("powerUpRespawnAfter", s.powerUpRespawnAfter, 0.0f, 600.0f);
   r.Read("magnetRadius", s.magnetRadius, 0.0f, 100.0f);
+  // Room in a patch: the line runs from 15 % to 50 % of it, the arc from 55 % to 90 %.
+  r.Read("coinsPerLine", s.coinsPerLine, 0, 8);
+  r.Read("coinsPerArc", s.coinsPerArc, 0, 8);
+  r.Read("boltEvery", s.boltEvery, 1, 1000);
+  r.Read("magnetEvery", s.magnetEvery, 1, 1000);
+  r.Read("boltAfterCoinArc", s.boltAfterCoinArc);
+  r.ReadRamp("trafficRamp", s.trafficRamp);
   r.Read("cameraHeight", s.cameraHeight, 0.0f, 100.0f);
   r.Read("cameraDistance", s.cameraDistance, 0.0f, 100.0f);
   r.Read("cameraTilt", s.cameraTilt, -89.0f, 89.0f);

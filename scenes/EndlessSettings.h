@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/traffic/TrafficRamp.h"
 
 namespace scenes {
 
@@ -17,9 +18,9 @@ struct EndlessSettings {
   // Arrow keys when true, else the on-screen LEFT and RIGHT buttons.
   bool keyboardControls = false;
 
-  float startGameplayTime = 15;
+  float startGameplayTime = 20;
   int allowedHits = 3;
-  float nextCheckpointDistance = 1000;
+  float nextCheckpointDistance = 800;
   float checkpointTime = 10;
   float checkpointDestroyAfter = 3;
 
@@ -38,6 +39,18 @@ struct EndlessSettings {
   float coinRespawnAfter = 8;
   float powerUpRespawnAfter = 20;
   float magnetRadius = 5;
+  // Per road patch: a line of coins down one lane and an arc of coins into the next lane.
+  int coinsPerLine = 6;
+  int coinsPerArc = 7;
+  // A bolt in every boltEvery-th patch and a magnet in every magnetEvery-th; with
+  // boltAfterCoinArc the bolt lies where the patch's coin arc ends, so following the coins leads
+  // to it, instead of in a lane of its own.
+  int boltEvery = 2;
+  int magnetEvery = 3;
+  bool boltAfterCoinArc = true;
+
+  // The traffic by distance covered (TrafficRamp): distances strictly increasing.
+  std::vector<TrafficStage> trafficRamp{{0, 8, 1.0f}, {5000, 12, 1.1f}, {15000, 18, 1.2f}};
 
   // Camera.
   float cameraHeight = 4.5f;

@@ -138,6 +138,7 @@ void GameplayController::UpdateCoins() {
 void GameplayController::Update() {
   if (currentGameState == GameState::END) return;
   const float dt = engine::Time::DeltaTime();
+  runSeconds += dt;
   if (gameplayTimeInSeconds > 0) {
     // The clock stops at zero: a run that ran out of time has none left.
     gameplayTimeInSeconds = std::max(0.0f, gameplayTimeInSeconds - dt);
@@ -183,6 +184,8 @@ float GameplayController::PlayerSpeedKmh() const {
 }
 
 void GameplayController::AddBoosterLifeTime(float timeInSeconds) {
+  // A coasting car may still take its third bolt after the end; that booster is not the run's.
+  if (currentGameState != GameState::END) ++boostersTaken;
   boosterLifeTime += timeInSeconds;
   maxBoosterLifeTime = boosterLifeTime;
 }

@@ -99,6 +99,10 @@ class GameplayController : public engine::Behaviour {
   // Whether the end procedure has run for this run.
   bool RunEnded() const { return endProcedureDone; }
   int CheckpointsPassed() const { return checkpointsPassed; }
+  // Seconds of game time the run was played, from the start to its end (pauses excluded).
+  float RunSeconds() const { return runSeconds; }
+  // Boosters granted during the run (one per third bolt).
+  int BoostersTaken() const { return boostersTaken; }
   // Forward speed of the car in km/h.
   float PlayerSpeedKmh() const;
   // The "endless" section of the run report (registered while this controller lives).
@@ -127,5 +131,7 @@ class GameplayController : public engine::Behaviour {
   bool initializedSubscribed = false;
   bool endProcedureDone = false;
   int checkpointsPassed = 0;
+  float runSeconds = 0;
+  int boostersTaken = 0;
   std::string textBuffer;
 };

@@ -35,5 +35,7 @@ nlohmann::ordered_json GameplayController::ReportSection() const {
   section["checkpointsPassed"] = checkpointsPassed;
   section["savePath"] = MVDataBase::GetSavePath();
   section["balance"] = SaveData::Instance() ? SaveData::Instance()->Coins : 0;
+  section["runSeconds"] = runSeconds;
+  section["boostersTaken"] = boostersTaken;
   return section;
 }

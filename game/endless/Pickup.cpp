@@ -76,6 +76,8 @@ engine::Routine Pickup::MoveTowardsPlayer() {
 
 void Pickup::OnTriggerEnter(engine::Collider& other) {
   if (!other.GetGameObject().Root().CompareTag("Player")) return;
+  // The car coasting on behind the end screen takes nothing: the run has been counted.
+  if (GameplayController::RunIsOver()) return;
   consumed = true;
   if (attractableWithMagnet) {
     isMoving = false;

@@ -25,8 +25,11 @@ void PlayerFx::SpawnExplosionEffect(const engine::Vec3& position) {
 
 void PlayerFx::Update() {
   GameplayController* run = GameplayController::Instance();
-  const bool magnet = run && run->IsMagnetActive();
-  const bool booster = run && run->IsBoosterActive();
+  // The power-up clocks stop with the run; their effects and the booster's shake end there, so
+  // the world behind the end screen stands still.
+  const bool playing = run && run->currentGameState != GameState::END;
+  const bool magnet = playing && run->IsMagnetActive();
+  const bool booster = playing && run->IsBoosterActive();
 
   if (engine::ParticleSystem* fx = magnetActiveFx.Get()) {
     if (magnet && !fx->IsPlaying())

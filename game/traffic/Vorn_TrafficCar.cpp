@@ -369,6 +369,8 @@ void Vorn_TrafficCar::OnReAligned() {
   signalsOn = SignalsOn::Off;
   changingLines = ChangingLines::Straight;
   maximumSpeed = engine::Random::Range(_maximumSpeed, 1.5f * _maximumSpeed);
+  // The traffic grows faster as the run goes on (TrafficRamp).
+  if (const Vorn_TrafficPooling* traffic = Pool()) maximumSpeed *= traffic->speedScale;
   distance = kNoCarAhead;
   engine::Transform& transform = GetTransform();
   const engine::Vec3 p = transform.Position();

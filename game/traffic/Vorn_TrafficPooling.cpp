@@ -1,5 +1,6 @@
 #include "game/traffic/Vorn_TrafficPooling.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -49,6 +50,8 @@ void Vorn_TrafficPooling::Awake() {
     out["carsActive"] = active;
     out["nearestCarOffsetZ"] = nearest ? nlohmann::ordered_json(*nearest) : nullptr;
     out["farthestCarOffsetZ"] = farthest ? nlohmann::ordered_json(*farthest) : nullptr;
+    out["carsInPlay"] = std::min(pool->carsInPlay, static_cast<int>(pool->_trafficCars.size()));
+    out["speedScale"] = pool->speedScale;
     return out;
   });
 }
@@ -114,6 +117,17 @@ void Vorn_TrafficPooling::ReAlignTraffic(Vorn_TrafficCar& car) {
   if (const engine::BoxCollider* trigger = car.triggerCollider.Get();
       trigger && CheckIfClipping(*trigger))
     object.SetActive(false);
+  else if (CarsOnRoad() > carsInPlay)
+    object.SetActive(false);
+}
+
+int Vorn_TrafficPooling::CarsOnRoad() const {
+  int shown = 0;
+  for (const auto& ref : _trafficCars)
+    if (const Vorn_TrafficCar* car = ref.Get();
+        car && !car->destroyed && car->GetGameObject().ActiveInHierarchy())
+      ++shown;
+  return shown;
 }
 
 bool Vorn_TrafficPooling::CheckIfClipping(const engine::BoxCollider& trafficCarBound) const {

@@ -2,8 +2,9 @@
 // The one owner of the endless run's traffic. Shortly after the scene starts it creates a fixed
 // population of traffic cars, all hidden; from then on, every frame, a car that has dropped more
 // than 15 units behind the main camera or run more than 525 ahead of it is moved to a random
-// lane 150 to 499 units ahead and shown. No car is created or destroyed after that. Once the
-// run is over no car is moved any more.
+// lane 150 to 499 units ahead and shown, unless carsInPlay cars are on the road already (then it
+// waits hidden at its new place, as a car placed into another does). No car is created or
+// destroyed after that. Once the run is over no car is moved any more.
 // While it lives the pool serves the report section "traffic".
 #include <vector>
 
@@ -41,6 +42,10 @@ class Vorn_TrafficPooling : public engine::Behaviour {
   std::vector<TrafficCars> trafficCars;
   // Scaled seconds between the start of the scene and the creation of the traffic.
   float trafficSpawnDelay = 0;
+  // Cars shown on the road at most, and the factor on the top speed a placed car draws (both set
+  // as the run goes on by TrafficRamp).
+  int carsInPlay = 1 << 30;
+  float speedScale = 1;
 
   // Every created car in creation order, hidden ones included.
   const std::vector<engine::Ref<Vorn_TrafficCar>>& Cars() const { return _trafficCars; }
@@ -58,6 +63,8 @@ class Vorn_TrafficPooling : public engine::Behaviour {
   void ReAlignTraffic(Vorn_TrafficCar& realignableObject);
   // Whether the trigger box reaches into an active car's trigger box (the placed car excepted).
   bool CheckIfClipping(const engine::BoxCollider& trafficCarBound) const;
+  // Shown cars, hidden and blown-away ones not counted.
+  int CarsOnRoad() const;
 
   void Awake() override;
   void Start() override;

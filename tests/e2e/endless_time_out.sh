@@ -3,18 +3,28 @@
 # its clock at zero; every ended run has its failed sound heard through the pause that holds
 # the run's other sounds, and the world behind the end screen stands still: each seed is
 # played to two lengths after its end and both reports must agree. Autopilot runs from a few
-# seeds, so at least one of them ends by time however the traffic falls.
+# seeds, so at least one of them ends by time however the traffic falls. The shipped run lasts
+# minutes; a copy of the assets with an 8 s clock and the first gate out of reach makes every
+# run end inside 20 s.
 set -euo pipefail
 laneshift="$1"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
+assets="$data/assets"
+cp -r "${LANESHIFT_ASSETS:-$(dirname "$laneshift")/assets}" "$assets"
+python3 - "$assets/endless/run.json" <<'PY'
+import json, sys
+run = json.load(open(sys.argv[1]))
+run.update(startGameplayTime=8, nextCheckpointDistance=5000)
+json.dump(run, open(sys.argv[1], "w"))
+PY
 
 seeds=(1 2 3 4 5 6)
 for seed in "${seeds[@]}"; do
   for seconds in 20 30; do
-    "$laneshift" --headless --data-dir "$data/$seed-$seconds" --scene Endless --autopilot \
-      --seed "$seed" --seconds "$seconds" --report "$data/$seed-$seconds.json" \
-      2>"$data/$seed-$seconds.log"
+    "$laneshift" --headless --assets "$assets" --data-dir "$data/$seed-$seconds" --scene Endless \
+      --autopilot --seed "$seed" --seconds "$seconds" --report "$data/$seed-$seconds.json" \
+      --verbose 2>"$data/$seed-$seconds.log"
   done
 done
 

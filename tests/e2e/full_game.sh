@@ -7,9 +7,10 @@ game="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
-"$game" --headless --data-dir "$dir/data" --scene SplashScreen --autopilot --seed 11 --seconds 75 \
+# The autopilot's runs last minutes (the longest of 50 seeds about 4): the exit comes well after.
+"$game" --headless --data-dir "$dir/data" --scene SplashScreen --autopilot --seed 11 --seconds 405 \
   --click AcceptPrivacyBtn@4 --click PlayBtn@8 --click ChoosePlayer@9 \
-  --click OnClickEndlessModeButton@10 --click ExitGame@70 \
+  --click OnClickEndlessModeButton@10 --click ExitGame@400 \
   --report "$dir/report.json" 2>"$dir/log"
 python3 - "$dir" <<'PY'
 import json, sys

@@ -209,6 +209,26 @@ TEST_F(GameplayControllerTest, PauseAfterTheEndKeepsTheRunOver) {
   EXPECT_EQ(Time::TimeScale(), 1);
 }
 
+TEST_F(GameplayControllerTest, ReportCountsTheRunsPlayedSecondsAndBoostersUntilItsEnd) {
+  StartRun();
+  Step(59);  // one second in all
+  run->AddBoosterLifeTime(5);
+  run->PauseGame();
+  Step(30);
+  run->ResumeGame();
+  run->AddBoosterLifeTime(5);
+  Step(60);
+  for (int i = 0; i < 4; ++i) run->ConsumeHit();
+  // After the end neither the clock nor a bolt taken by the coasting car counts.
+  run->AddBoosterLifeTime(5);
+  Step(60);
+  const nlohmann::ordered_json report = run->ReportSection();
+  EXPECT_NEAR(report["runSeconds"].get<float>(), 2, 1e-3);
+  EXPECT_EQ(report["boostersTaken"], 2);
+  EXPECT_NEAR(run->RunSeconds(), 2, 1e-3);
+  EXPECT_EQ(run->BoostersTaken(), 2);
+}
+
 TEST_F(GameplayControllerTest, DisplayRoundsToOneDecimalInShortestForm) {
   StartRun();
   run->PauseGame();
