@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,11 +37,11 @@ double Shortest(float value) {
   return out;
 }
 
-// A best is a positive finite number of metres or seconds.
+// A best is a positive number of metres or seconds that a float holds.
 bool Positive(const ordered_json& value, float& out) {
   if (!value.is_number()) return false;
   const double d = value.get<double>();
-  if (!(d > 0 && d < 1e30)) return false;
+  if (!(d > 0 && d <= std::numeric_limits<float>::max())) return false;
   out = static_cast<float>(d);
   return true;
 }
