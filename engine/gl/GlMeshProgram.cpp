@@ -25,6 +25,7 @@ uniform vec4 uPointPos[4];
 uniform vec3 uPointColor[4];
 uniform int uPointCount;
 uniform int uUnlit;
+uniform int uFogged;
 uniform vec3 uFog;
 out vec2 vUv;
 out vec3 vTint;
@@ -65,8 +66,9 @@ void main() {
   vTint = (aColor * iColor).rgb * light;
   vEmission = iEmission.rgb + gloss;
   // Left unclamped so a long triangle running into the fog still fades at the right place.
-  vFog = uFog.z > 0.5 ? (uFog.y - length(world.xyz - uCamPos)) / max(uFog.y - uFog.x, 0.001)
-                      : 1.0;
+  vFog = uFog.z > 0.5 && uFogged != 0
+             ? (uFog.y - length(world.xyz - uCamPos)) / max(uFog.y - uFog.x, 0.001)
+             : 1.0;
   gl_Position = uViewProj * world;
 }
 )";
@@ -113,6 +115,7 @@ bool MeshProgram::Build(bool textured, bool pointLights) {
   uPointColor = p.Uniform("uPointColor");
   uPointCount = p.Uniform("uPointCount");
   uUnlit = p.Uniform("uUnlit");
+  uFogged = p.Uniform("uFogged");
   uFogColor = p.Uniform("uFogColor");
   uFog = p.Uniform("uFog");
   uTex = p.Uniform("uTex");

@@ -46,6 +46,7 @@ struct DrawItem {
   GpuMesh* mesh;
   GLuint texture;
   bool unlit;
+  bool fogged;
   bool mirrored;   // a negative scale turns the triangles' winding around
   float distance;  // camera to the bounding sphere's centre
   const MeshRenderer* renderer;
@@ -68,7 +69,7 @@ struct CameraPass {
 };
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
-  return a.mesh == b.mesh && a.texture == b.texture && a.unlit == b.unlit &&
+  return a.mesh == b.mesh && a.texture == b.texture && a.unlit == b.unlit && a.fogged == b.fogged &&
          a.mirrored == b.mirrored;
 }
 
@@ -264,10 +265,11 @@ void GlRenderer::Impl::CollectItems(const RenderSystem& world, const Camera& cam
     const float radius = mesh->radius * scale;
     if (!Visible(planes, centre, radius)) continue;
     const float distance = glm::length(centre - view.cameraPos);
-    if (fogHides && distance - radius >= view.fogEnd) continue;
     const Material& m = *r->SharedMaterial();
+    if (fogHides && m.Fogged() && distance - radius >= view.fogEnd) continue;
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-    items.push_back({mesh, textures.Get(m.MainTexture()), m.Unlit(), mirrored, distance, r});
+    items.push_back(
+        {mesh, textures.Get(m.MainTexture()), m.Unlit(), m.Fogged(), mirrored, distance, r});
   }
 }
 
@@ -280,6 +282,7 @@ void GlRenderer::Impl::OrderBatches(std::size_t firstItem) {
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.unlit != b.unlit) return a.unlit < b.unlit;
+    if (a.fogged != b.fogged) return a.fogged < b.fogged;
     if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
     return a.distance < b.distance;
   });
@@ -368,6 +371,7 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass) {
   const gl::MeshProgram* current = nullptr;
   bool begun[2] = {false, false};
   int unlit[2] = {-1, -1};  // uniform state is kept per program
+  int fogged[2] = {-1, -1};
   GLuint boundTexture = 0;
   int culling = -1;  // 0 off, 1 front faces wound clockwise on screen, 2 counter-clockwise
   glActiveTexture(GL_TEXTURE0);
@@ -390,6 +394,10 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass) {
     if (unlit[kind] != static_cast<int>(first.unlit)) {
       unlit[kind] = first.unlit;
       program.Unlit(first.unlit);
+    }
+    if (fogged[kind] != static_cast<int>(first.fogged)) {
+      fogged[kind] = first.fogged;
+      program.Fogged(first.fogged);
     }
     // The left-handed view shows the meshes' counter-clockwise faces clockwise on screen; open
     // meshes (planes, roads, signs) are seen from both sides.
@@ -498,6 +506,7 @@ void GlRenderer::Impl::AddTo(gl::FrameDigest& digest, const CameraPass& pass) co
     digest.Value(first.mesh->id);
     digest.Value(first.texture);
     digest.Value(first.unlit);
+    digest.Value(first.fogged);
     digest.Value(first.mirrored);
     digest.Value(batch.end - batch.begin);
     digest.Bytes(&instances[batch.begin], (batch.end - batch.begin) * sizeof(Instance));

@@ -36,6 +36,10 @@ class Material {
   // Unlit surfaces show their colour as is (sky domes, painted signs); fog still applies.
   bool Unlit() const { return unlit; }
   void Unlit(bool value) { unlit = value; }
+  // Fogged surfaces fade into the scene's fog with distance (the default). A sky or a far
+  // horizon drawn beyond the fog's end keeps its own colour: it paints the haze itself.
+  bool Fogged() const { return fogged; }
+  void Fogged(bool value) { fogged = value; }
   // A clear coat, 0 (matte) to 1: the surface shows a made-up sky and ground mirrored at the
   // viewer's angle, stronger at grazing angles, and the sun's highlight, added over its lit
   // colour. Cheap enough for car paint and glass; unlit surfaces ignore it.
@@ -50,6 +54,7 @@ class Material {
   Vec2 scale{1};
   engine::Color emission{0, 0, 0, 1};
   bool unlit = false;
+  bool fogged = true;
   float gloss = 0;
 };
 

@@ -39,12 +39,13 @@ class MeshProgram {
   // Makes it current again later in the same frame; its uniforms are kept.
   void Use() const { program.Use(); }
   void Unlit(bool unlit) const { glUniform1i(uUnlit, unlit ? 1 : 0); }
+  void Fogged(bool fogged) const { glUniform1i(uFogged, fogged ? 1 : 0); }
 
  private:
   Program program;
   GLint uViewProj = -1, uCamPos = -1, uLightDir = -1, uLightColor = -1, uAmbient = -1,
-        uPointPos = -1, uPointColor = -1, uPointCount = -1, uUnlit = -1, uFogColor = -1, uFog = -1,
-        uTex = -1;
+        uPointPos = -1, uPointColor = -1, uPointCount = -1, uUnlit = -1, uFogged = -1,
+        uFogColor = -1, uFog = -1, uTex = -1;
 };
 
 }  // namespace engine::gl

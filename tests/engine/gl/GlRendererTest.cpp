@@ -58,6 +58,30 @@ TEST_F(GlRendererTest, DistantSurfacesTakeTheFogColour) {
   EXPECT_GT(centre.g, 245);
 }
 
+TEST_F(GlRendererTest, UnfoggedSurfacesKeepTheirColourBeyondTheFogsEnd) {
+  // The background is the fog colour, so the fogged box is left out rather than drawn in fog.
+  MakeCamera({0, 1, 0, 1});
+  engine::RenderSettings::Fog(true);
+  engine::RenderSettings::FogColor({0, 1, 0, 1});
+  engine::RenderSettings::FogStartDistance(1);
+  engine::RenderSettings::FogEndDistance(3);
+  MakeBox({-2, 1, 0}, {1, 1, 1, 1});
+  GameObject& sky = GameObject::Create("Sky");
+  sky.GetTransform().Position({2, 1, 0});
+  auto unfogged = engine::Material::Create({1, 0, 1, 1});
+  unfogged->Unlit(true);
+  unfogged->Fogged(false);
+  sky.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), unfogged);
+  Render();
+  const int y = kHeight / 2;
+  const Pixel fogged = At(kWidth / 2 - 60, y), clear = At(kWidth / 2 + 60, y);
+  EXPECT_LT(fogged.r, 10);
+  EXPECT_GT(fogged.g, 245);
+  EXPECT_GT(clear.r, 245);
+  EXPECT_LT(clear.g, 10);
+  EXPECT_GT(clear.b, 245);
+}
+
 TEST_F(GlRendererTest, TheViewportLimitsWhatACameraClears) {
   auto& cam = MakeCamera({1, 1, 1, 1});
   cam.Rect({0.5f, 0, 0.5f, 1});
