@@ -48,6 +48,18 @@ void main() {
 }
 )";
 
+// Glyphs: the atlas holds coverage in its one channel, which becomes the alpha of white. Done
+// here rather than with a texture swizzle, which WebGL does not have.
+const char* kGlyphFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(1.0, 1.0, 1.0, texture(uTex, vUv).r) * vColor;
+}
+)";
+
 // Plain fills: a software rasteriser spends most of a menu frame reading textures, and a fill
 // needs none.
 const char* kPlainFragment = R"(
@@ -77,7 +89,8 @@ struct RunLook {
 struct UiPainter::Impl {
   gl::Program program;
   gl::Program plain;
-  GLint uScreen = -1, uTex = -1, uPlainScreen = -1;
+  gl::Program glyphs;
+  GLint uScreen = -1, uTex = -1, uPlainScreen = -1, uGlyphScreen = -1, uGlyphTex = -1;
   GLuint vao = 0, vbo = 0;
   std::size_t capacity = 0;
   gl::TextureCache textures;
@@ -120,11 +133,14 @@ struct UiPainter::Impl {
 
   bool Init(const std::string& fontPath) {
     if (!program.Build("ui", kVertex, kFragment) ||
-        !plain.Build("ui-plain", kVertex, kPlainFragment))
+        !plain.Build("ui-plain", kVertex, kPlainFragment) ||
+        !glyphs.Build("ui-glyphs", kVertex, kGlyphFragment))
       return false;
     uScreen = program.Uniform("uScreen");
     uTex = program.Uniform("uTex");
     uPlainScreen = plain.Uniform("uScreen");
+    uGlyphScreen = glyphs.Uniform("uScreen");
+    uGlyphTex = glyphs.Uniform("uTex");
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
@@ -340,13 +356,16 @@ void UiPainter::Impl::Flush() {
   int blending = -1;
   for (const Run& run : runs) {
     if (!run.count) continue;
-    const gl::Program& wanted = run.texture ? program : plain;
+    const bool glyphRun = run.texture && run.texture == font.Texture();
+    const gl::Program& wanted = !run.texture ? plain : glyphRun ? glyphs : program;
     if (&wanted != current) {
       current = &wanted;
       wanted.Use();
-      glUniform2f(run.texture ? uScreen : uPlainScreen, static_cast<float>(width),
-                  static_cast<float>(height));
-      if (run.texture) glUniform1i(uTex, 0);
+      glUniform2f(!run.texture ? uPlainScreen
+                  : glyphRun   ? uGlyphScreen
+                               : uScreen,
+                  static_cast<float>(width), static_cast<float>(height));
+      if (run.texture) glUniform1i(glyphRun ? uGlyphTex : uTex, 0);
     }
     // Without blending an opaque fill writes exactly what blending would have left.
     if (blending != !run.opaque) {

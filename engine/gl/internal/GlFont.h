@@ -1,8 +1,8 @@
 #pragma once
 // Internal to the OpenGL backend: the UI font rasterised with stb_truetype into one glyph
-// atlas (a single-channel texture), glyphs baked on first use per pixel size. The atlas reads
-// as white with the coverage as alpha, and keeps a small solid block so plain fills can be
-// drawn from it too, in the same draw call as the texts.
+// atlas (a single-channel texture of coverage), glyphs baked on first use per pixel size. Its
+// drawer reads the coverage as the alpha of white; the atlas keeps a small solid block so plain
+// fills can be drawn from it too, in the same draw call as the texts.
 #include <epoxy/gl.h>
 
 #include <cstdint>
