@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/menus/MenuActions.h"
 #include "game/menus/NumberCounterSystem.h"
 #include "game/menus/UpdateCoinEveryWhere.h"
 
@@ -42,6 +43,11 @@ void ShowCoins(engine::Text& text, int coins) {
 void RefreshCoinDisplays() {
   for (UpdateCoinEveryWhere* display : engine::FindObjectsOfType<UpdateCoinEveryWhere>())
     display->UpdateCoins();
+}
+
+void ShowArrivedCoins() {
+  RefreshCoinDisplays();
+  PlaySound(Moravel::DevelopmentKit::SoundType::CurrencyItemPurchase);
 }
 
 void CountCoinsOn(engine::Text& text) {

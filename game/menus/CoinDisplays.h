@@ -15,6 +15,10 @@ void ShowCoins(engine::Text& text, int coins);
 // Called after every change of the balance that does not raise GameManager::OnItemPurchased.
 void RefreshCoinDisplays();
 
+// Coins that arrive as a reward (free coins, a coin pack): every coin display counts up to the
+// new balance and the coin sound plays (the sound controller's CurrencyItemPurchase effect).
+void ShowArrivedCoins();
+
 // A counter for a coin text: plain decimal, 30 steps a second, one second a count.
 void CountCoinsOn(engine::Text& text);
 

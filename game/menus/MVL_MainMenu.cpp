@@ -154,7 +154,7 @@ void MVL_MainMenu::AddFreeCoins() {
   if (!record) return;
   record->Coins += FreeCoinsReward;
   MVDataBase::SaveProgress();
-  menus::RefreshCoinDisplays();
+  menus::ShowArrivedCoins();
 }
 
 void MVL_MainMenu::ExitBtn() {

@@ -23,8 +23,8 @@ void Fulfil(Store& store, const StoreEntry& entry) {
   switch (entry.operation) {
     case StoreOperation::BuyCoins:
       store.BuyCoins(entry.amount);
-      // Store leaves the coin texts alone; the player must see the new balance at once.
-      menus::RefreshCoinDisplays();
+      // Store leaves the coin texts alone; the player sees the new balance count up at once.
+      menus::ShowArrivedCoins();
       break;
     case StoreOperation::RemoveAds:
       store.RemoveAds();

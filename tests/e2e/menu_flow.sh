@@ -26,7 +26,7 @@ assert r["log"]["error"] == 0, r["log"]
 PY
 ! grep -q "no button named" "$d/log"
 
-# 2. A car bought with coins: a sealed save with 3000 coins, then the second car (2500 coins).
+# 2. A car bought with coins: a sealed save with 5000 coins, then the second car (4500 coins).
 d="$work/coins" && mkdir -p "$d"
 run "$d" "$d/r0.json" 0.5
 python3 - "$d/SavedGame.json" <<'PY'
@@ -38,7 +38,7 @@ def seal(record):
     return hashlib.sha256(text.encode("utf-8")).hexdigest()
 record = json.load(open(path))
 assert seal(record) == record["hashOfSaveData"], "the seal is not reproduced"
-record["Coins"] = 3000
+record["Coins"] = 5000
 record["hashOfSaveData"] = seal(record)
 open(path, "w").write(json.dumps(record, indent=2))
 PY

@@ -32,7 +32,8 @@ d, seeds = sys.argv[1], int(sys.argv[2])
 def quantiles(values):
     values = sorted(values)
     q = statistics.quantiles(values, n=4, method="inclusive") if len(values) > 1 else values * 3
-    return f"min {values[0]:7.1f}  q1 {q[0]:7.1f}  median {q[1]:7.1f}  q3 {q[2]:7.1f}  max {values[-1]:7.1f}"
+    return (f"min {values[0]:7.1f}  q1 {q[0]:7.1f}  median {q[1]:7.1f}  q3 {q[2]:7.1f}  "
+            f"max {values[-1]:7.1f}  mean {statistics.mean(values):7.1f}")
 
 summary = {}
 for driver in ("autopilot", "still"):

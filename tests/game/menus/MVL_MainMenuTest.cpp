@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Prefs.h"
 #include "game/audio/BrandManager.h"
+#include "game/audio/MVL_SFXController.h"
+#include "game/audio/SoundControllerObject.h"
+#include "game/menus/CoinDisplays.h"
 #include "game/menus/InAppControllerObject.h"
 #include "game/menus/MVL_InAppController.h"
 #include "game/menus/MVL_MainMenu.h"
@@ -101,6 +105,31 @@ TEST_F(MainMenuTest, EachFreeCoinsRewardAddsAThousandSavesAndRefreshesTheDisplay
   }
   engine::DestroyImmediate(menu.GetGameObject());
   EXPECT_FALSE(hooks.addFreeCoins);
+}
+
+TEST_F(MainMenuTest, FreeCoinsCountUpToTheNewBalanceWithTheCoinSound) {
+  engine::Ref<MVL_SFXController> sound = CreateSoundControllerObject();
+  MVL_MainMenu& menu = Menu();
+  auto& displays = menu.GetGameObject().AddComponent<UpdateCoinEveryWhere>();
+  auto& text =
+      engine::GameObject::Create("Coins", &menu.GetGameObject()).AddComponent<engine::Text>();
+  menus::CountCoinsOn(text);
+  displays.Coins.push_back(&text);
+  Step(1);
+  ASSERT_EQ(text.GetText(), "5");
+  ASSERT_TRUE(sound);
+  EXPECT_TRUE(Moravel::Monetization::AdManagerHooks::Get().addFreeCoins());
+  engine::AudioSource* effects = sound->SFXAudioSource.Get();
+  ASSERT_NE(effects, nullptr);
+  EXPECT_EQ(effects->Clip(), sound->CurrencyItemPurchase);
+  EXPECT_TRUE(effects->IsPlaying());
+  StepSeconds(0.5f);
+  const int halfway = std::stoi(text.GetText());
+  EXPECT_GT(halfway, 5);
+  EXPECT_LT(halfway, 1005);
+  StepSeconds(0.7f);
+  EXPECT_EQ(text.GetText(), "1005");
+  EXPECT_EQ(OnDisk().Coins, 1005);
 }
 
 TEST_F(MainMenuTest, FreeCoinsSaySoWhenEveryAdIsSwitchedOff) {
