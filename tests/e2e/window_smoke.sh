@@ -28,7 +28,8 @@ for scene in $scenes; do
       "$game" --scene "$scene" --screenshot "$shot" --frames 30 --data-dir "$dir/data-$scene" \
       --report "$dir/$scene.json" 2>"$dir/$scene.log"; then
     echo "window_smoke: $scene did not run:" >&2
-    cat "$dir/$scene.log" >&2
+    # stderr held only warnings and errors; the whole development log is in the data folder.
+    cat "$dir/$scene.log" "$dir/data-$scene/laneshift.log" >&2 || true
     status=1
     continue
   fi
