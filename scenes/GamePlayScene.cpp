@@ -104,6 +104,7 @@ void BuildGamePlay() {
   auto& race = raceObject.AddComponent<LevelRace>();
   race.manager = &manager;
   race.autopilotPlayer = Autopilot::Enabled();
+  race.roadHalfWidth = rules.roadWidth / 2;
 
   LevelChaseCamera& chase = BuildCamera(chosen);
   const RaceScreen screen = BuildRaceScreen(level, health, hub, race);

@@ -58,6 +58,10 @@ float Input::GetAxis(std::string_view name) {
   return std::clamp(v, -1.0f, 1.0f);
 }
 
+float Input::GetInjectedAxis(std::string_view name) {
+  return std::clamp(Sys().AxisValue(name), -1.0f, 1.0f);
+}
+
 std::span<const PointerState> Input::Pointers() {
   return Sys().Pointers();
 }

@@ -55,6 +55,8 @@ class Input {
   // the injected value, then clamped); any other name is the injected value alone, 0 if never
   // set.
   static float GetAxis(std::string_view name);
+  // The injected value alone (a gamepad's stick), without the keys; 0 if never set.
+  static float GetInjectedAxis(std::string_view name);
 
   // Pointers seen this frame: held ones and those that went up this frame, in id order.
   static std::span<const PointerState> Pointers();

@@ -66,11 +66,21 @@ void ReadRace(const CatalogueEntry& race, CarSettings& out) {
       {"maxSteerAngle", &CarSettings::maxSteerAngle, 0, 80},
       {"steerAngleAtTopSpeed", &CarSettings::steerAngleAtTopSpeed, 0, 80},
       {"steerRate", &CarSettings::steerRate, 0, 3600},
+      {"keyYawRate", &CarSettings::keyYawRate, 1, 720},
+      {"keyLateralGrip", &CarSettings::keyLateralGrip, 0.5f, 50},
+      {"keySteerRise", &CarSettings::keySteerRise, 0, 5},
+      {"keySteerRelease", &CarSettings::keySteerRelease, 0, 5},
+      {"assistLookAhead", &CarSettings::assistLookAhead, 0, 5},
+      {"assistLateralGrip", &CarSettings::assistLateralGrip, 0.5f, 50},
   };
   for (const auto& f : kFields) race.Number(f.key, out.*f.field, f.low, f.high);
   out.maxNitroSpeedKmh = std::max(out.maxNitroSpeedKmh, out.topSpeedKmh);
   race.Number("maxNitroSpeedKmh", out.maxNitroSpeedKmh, out.topSpeedKmh, 800.0f);
   race.Number("frictionSlip", out.wheel.frictionSlip, 0.1f, 20.0f);
+  // The assist fades out over a speed range, so it never ends below where it starts.
+  race.Number("assistFullKmh", out.assistFullKmh, 0.0f, 500.0f);
+  out.assistNoneKmh = std::max(out.assistNoneKmh, out.assistFullKmh + 1);
+  race.Number("assistNoneKmh", out.assistNoneKmh, out.assistFullKmh + 1, 600.0f);
 }
 
 CarEntry ReadCar(const CatalogueEntry& car, std::size_t index) {

@@ -52,6 +52,7 @@ void LevelRace::Start() {
   level->carControllerV3 = car->GetGameObject().GetComponentInChildren<RaceCar>();
   if (CarHealth* health = CarHealth::Instance(); health && !health->RespawnPoint)
     health->RespawnPoint = level->SpawnPoint;
+  car->SteeringAssist(path, roadHalfWidth);
   if (autopilotPlayer) {
     car->InputSource(packages::vehicle::CarInputSource::External);
     auto& driver = car->GetGameObject().AddComponent<packages::vehicle::AiDriver>();

@@ -24,6 +24,8 @@ class LevelRace : public engine::Behaviour {
   // The player's car drives itself along the path (headless runs).
   bool autopilotPlayer = false;
   float autopilotSpeedFactor = 1.0f;
+  // The road's half width, for the steering assist that keeps the player's car on it.
+  float roadHalfWidth = 6;
 
   engine::Ref<FinishTrigger> FinishLine() const { return finishLine; }
   // 1-based place and lap being driven (at most the race's laps); 0 before the race exists.

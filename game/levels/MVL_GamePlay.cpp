@@ -353,6 +353,10 @@ nlohmann::ordered_json MVL_GamePlay::ReportSection() const {
     if (const packages::racing::Racer* player = race ? race->PlayerRacer() : nullptr)
       out["putBacks"] = player->putBacks;
     out["playerSpeedKmh"] = Rounded(car->SpeedKmh());
+    // Across the ground (x, z), and the heading in degrees from +z toward +x.
+    out["playerPosition"] = {Rounded(at.x), Rounded(at.z)};
+    const engine::Vec3 forward = car->GetTransform().Forward();
+    out["playerHeading"] = Rounded(glm::degrees(std::atan2(forward.x, forward.z)));
   }
   if (const commonScript* hub = commonScript::instance())
     out["nitroAmount"] = Rounded(hub->totalBoostAmount);

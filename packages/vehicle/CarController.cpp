@@ -9,6 +9,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelVehicle.h"
+#include "packages/vehicle/KeySteering.h"
+#include "packages/vehicle/SteeringAssist.h"
+#include "packages/vehicle/WaypointContainer.h"
 #include "packages/vehicle/internal/SpeedUnits.h"
 
 namespace packages::vehicle {
@@ -23,6 +26,10 @@ constexpr float kResetHeight = 3;
 
 float Pedal(float v) {
   return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f);
+}
+
+float Keys(bool left, bool right) {
+  return (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
 }
 }  // namespace
 
@@ -72,10 +79,16 @@ float CarController::CurrentMaxSteerAngle() const {
   return glm::radians(engine::Lerp(settings.maxSteerAngle, settings.steerAngleAtTopSpeed, t));
 }
 
+void CarController::SteeringAssist(WaypointContainer* line, float roadHalfWidth) {
+  assistLine = line;
+  assistHalfWidth = std::isfinite(roadHalfWidth) ? std::max(0.0f, roadHalfWidth) : 0.0f;
+}
+
 void CarController::ResetTo(const Vec3& point, const engine::Quat& rotation) {
   external = {};
   applied = {};
   steerAngle = 0;
+  keySteer = 0;
   direction = 1;
   engine::WheelVehicle* v = Vehicle();
   if (!v) {
@@ -93,35 +106,61 @@ void CarController::WheelModels(std::vector<engine::GameObject*> models) {
   wheelModels.assign(models.begin(), models.end());
 }
 
-CarInput CarController::ReadInput() const {
+CarInput CarController::ReadInput() {
   CarInput in;
+  keySteered = false;
   switch (source) {
     case CarInputSource::Keyboard: {
       const float pedal = Input::GetAxis("Vertical");
       in.throttle = std::max(0.0f, pedal);
       in.brake = std::max(0.0f, -pedal);
-      in.steer = Input::GetAxis("Horizontal");
+      in.steer = Keys(Input::GetKey(engine::Key::LeftArrow) || Input::GetKey(engine::Key::A),
+                      Input::GetKey(engine::Key::RightArrow) || Input::GetKey(engine::Key::D));
+      keySteered = true;
       break;
     }
     case CarInputSource::TouchButtons:
       in.throttle = Input::GetButton(buttons.throttle) ? 1.0f : 0.0f;
       in.brake = Input::GetButton(buttons.brake) ? 1.0f : 0.0f;
-      in.steer = (Input::GetButton(buttons.right) ? 1.0f : 0.0f) -
-                 (Input::GetButton(buttons.left) ? 1.0f : 0.0f);
+      in.steer = Keys(Input::GetButton(buttons.left), Input::GetButton(buttons.right));
+      keySteered = true;
       break;
     case CarInputSource::External:
       in = external;
       break;
   }
+  // A stick off centre also presses the arrow keys; its own value is the steering then.
+  if (source != CarInputSource::External)
+    if (const float stick = Input::GetInjectedAxis("Horizontal"); stick != 0) {
+      in.steer = stick;
+      keySteered = false;
+    }
   return in;
+}
+
+float CarController::KeySteer(float held, float dt) {
+  keySteer = SmoothKeySteer(keySteer, held, settings, dt);
+  const float lock = CurrentMaxSteerAngle();
+  if (lock <= 0) return 0;
+  float steer = keySteer * KeySteerLock(settings, ForwardSpeed(), lock) / lock;
+  if (const WaypointContainer* line = assistLine.Get(); line && !stopFlag)
+    if (const engine::Rigidbody* rb = Body())
+      steer = AssistedSteer(settings, *line, assistHalfWidth, GetTransform(), rb->Velocity(), lock,
+                            steer);
+  return std::clamp(steer, -1.0f, 1.0f);
 }
 
 void CarController::FixedUpdate() {
   CarInput in = ReadInput();
+  const float dt = engine::Time::FixedDeltaTime();
+  if (keySteered)
+    in.steer = KeySteer(in.steer, dt);
+  else
+    keySteer = in.steer;
   if (!engineRunning || stopFlag) in.throttle = 0;
   if (stopFlag) in.brake = 1;
   applied = in;
-  Drive(in, engine::Time::FixedDeltaTime());
+  Drive(in, dt);
 }
 
 void CarController::Drive(const CarInput& in, float dt) {

@@ -33,6 +33,10 @@ class WheelVehicle;
 
 namespace packages::vehicle {
 
+class WaypointContainer;
+
+// Keys and buttons steer through KeySteering.h and the steering assist; a stick's injected
+// "Horizontal" axis, when off centre, steers directly in both sources.
 enum class CarInputSource {
   // Arrow keys: the "Vertical" axis for the pedals, "Horizontal" for steering.
   Keyboard,
@@ -68,8 +72,14 @@ class CarController : public engine::Behaviour {
   void Buttons(TouchButtonNames value) { buttons = std::move(value); }
   // The input used while the source is External; values are clamped to their ranges.
   void SetInput(const CarInput& input);
-  // What the car drove with in the latest step, after engine and stop states.
+  // What the car drove with in the latest step, after engine and stop states, key smoothing
+  // and the steering assist (steer as a share of CurrentMaxSteerAngle).
   const CarInput& AppliedInput() const { return applied; }
+
+  // Key-steered driving is kept on a road of this half width around the line (SteeringAssist.h);
+  // without a line there is no assist.
+  void SteeringAssist(WaypointContainer* line, float roadHalfWidth);
+  WaypointContainer* AssistLine() const { return assistLine.Get(); }
 
   bool EngineRunning() const { return engineRunning; }
   void EngineRunning(bool value) { engineRunning = value; }
@@ -107,7 +117,9 @@ class CarController : public engine::Behaviour {
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
-  CarInput ReadInput() const;
+  // Sets keySteered: whether the steering came from keys or buttons.
+  CarInput ReadInput();
+  float KeySteer(float held, float dt);
   void Drive(const CarInput& input, float dt);
 
   CarSettings settings;
@@ -119,6 +131,10 @@ class CarController : public engine::Behaviour {
   bool stopFlag = false;
   int direction = 1;
   float steerAngle = 0;
+  bool keySteered = false;
+  float keySteer = 0;
+  engine::Ref<WaypointContainer> assistLine;
+  float assistHalfWidth = 0;
   CoinHook coinHook;
   std::vector<engine::Ref<engine::GameObject>> wheelModels;
 };

@@ -71,6 +71,20 @@ const RaceValueCase kRaceValueCases[] = {
      ""},
     {"RaceThatIsNoObject", R"(187)", &CarSettings::topSpeedKmh, 160,
      "catalogue/cars.json: cars[0].race is not an object; using its defaults"},
+    {"KeySteeringRead", R"({"keyYawRate": 30})", &CarSettings::keyYawRate, 30, ""},
+    {"KeyYawRateZero", R"({"keyYawRate": 0})", &CarSettings::keyYawRate, 40,
+     "catalogue/cars.json: cars[0].race.keyYawRate is not a number from 1 to 720; using 40"},
+    {"KeySteerRiseNegative", R"({"keySteerRise": -1})", &CarSettings::keySteerRise, 0.4f,
+     "catalogue/cars.json: cars[0].race.keySteerRise is not a number from 0 to 5; using 0.4"},
+    {"AssistRangeRead", R"({"assistFullKmh": 60, "assistNoneKmh": 100})",
+     &CarSettings::assistNoneKmh, 100, ""},
+    // The assist's fade never ends before it starts.
+    {"AssistEndsBelowItsStart", R"({"assistFullKmh": 150, "assistNoneKmh": 100})",
+     &CarSettings::assistNoneKmh, 151,
+     "catalogue/cars.json: cars[0].race.assistNoneKmh is not a number from 151 to 600; using 151"},
+    {"AssistGripAsText", R"({"assistLateralGrip": "firm"})", &CarSettings::assistLateralGrip, 10,
+     "catalogue/cars.json: cars[0].race.assistLateralGrip is not a number from 0.5 to 50; using "
+     "10"},
 };
 
 class CarRaceValueTest : public CatalogueTest, public testing::WithParamInterface<RaceValueCase> {};

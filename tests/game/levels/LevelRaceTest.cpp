@@ -140,7 +140,15 @@ TEST_F(LevelRaceTest, TheReportShowsWhereThePlayersCarIsItsSpeedAndNitro) {
   EXPECT_NEAR(section["distanceFromTrack"].get<double>(), 8.0, 0.05);
   EXPECT_EQ(section["putBacks"], 0);
   EXPECT_NEAR(section["playerSpeedKmh"].get<double>(), Player()->SpeedKmh(), 1e-3);
+  EXPECT_NEAR(section["playerPosition"][0].get<double>(), at.x, 1e-3);
+  EXPECT_NEAR(section["playerPosition"][1].get<double>(), at.z, 1e-3);
+  EXPECT_NEAR(section["playerHeading"].get<double>(), 0, 0.5);  // the grid faces +z
   EXPECT_EQ(section["nitroAmount"], 50.0);
+}
+
+TEST_F(LevelRaceTest, ThePlayersCarIsKeptOnTheLevelsRoadByTheSteeringAssist) {
+  EXPECT_EQ(Player()->AssistLine(), manager->Path());
+  EXPECT_NE(Player()->AssistLine(), nullptr);
 }
 
 TEST_F(LevelRaceTest, ACarPutBackOnTheTrackKeepsItsHealth) {
