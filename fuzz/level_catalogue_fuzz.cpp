@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to the level catalogue reader ("levels.json"): the level selection's
-// prices and each level's race (laps, opponents, race type, difficulty, reward, track shape and
-// colours). It always answers at least one level, and exactly one per entry of a non-empty list.
-// Race type and difficulty name an enumerator, every other race value lies in the range the
-// race builder accepts, colours are opaque channels from 0 to 1, and prices and video counts are
-// never negative. A text without a level list gives exactly the built-in levels. Every warning
-// names the file.
+// prices and each level's race (laps, opponents, race type, difficulty, reward, track layout,
+// scenery and colours). It always answers at least one level, and exactly one per entry of a
+// non-empty list. Race type, difficulty and scenery name an enumerator, every other race value
+// lies in the range the race builder accepts, the track's corners make a circuit (or there are
+// none, and the oval is raced), colours are opaque channels from 0 to 1, and prices and video
+// counts are never negative. A text without a level list gives exactly the built-in levels.
+// Every warning names the file.
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FUZZ_EXPECT(Within(level.radius, 20.0f, 200.0f));
     FUZZ_EXPECT(Within(level.roadWidth, 8.0f, 30.0f));
     FUZZ_EXPECT(Opaque(level.road) && Opaque(level.ground) && Opaque(level.sky));
+    // Corners kept are a circuit; the track races them or its oval, never nothing.
+    FUZZ_EXPECT(level.corners.empty() || packages::racing::CircuitLine(level.corners).Usable());
+    FUZZ_EXPECT(packages::racing::CircuitLine(catalogue::TrackCorners(level)).Usable());
+    FUZZ_EXPECT(catalogue::TrackSceneryFromName(catalogue::TrackSceneryName(level.scenery)) ==
+                level.scenery);
   }
   if (!hasList) {
     FUZZ_EXPECT(levels.size() == 12);

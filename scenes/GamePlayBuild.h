@@ -1,7 +1,8 @@
 #pragma once
-// Pieces of the "GamePlay" scene builder: the level templates (an oval track per level with its
-// path, start grid, barriers, finish line, respawn checkpoints, obstacles and pickups), the race
-// car templates, and the race screen. Each builds in the scene being built.
+// Pieces of the "GamePlay" scene builder: the level templates (each level's circuit from its
+// catalogue entry, with its path, start grid, barriers, start gantry over the finish line,
+// respawn checkpoints under arches, barrels, pickups and scenery), the race car templates, and
+// the race screen. Each builds in the scene being built.
 #include <vector>
 
 #include "engine/core/GameObject.h"

@@ -50,6 +50,22 @@ CatalogueEntry CatalogueEntry::Block(const char* key) const {
   return CatalogueEntry(*file, name, value);
 }
 
+std::vector<CatalogueEntry> CatalogueEntry::Items(const char* key) const {
+  std::vector<CatalogueEntry> items;
+  const json* value = Find(key);
+  if (!value) return items;
+  if (!value->is_array()) {
+    Warn(key, "is not a list", "none");
+    return items;
+  }
+  for (std::size_t i = 0; i < value->size(); ++i) {
+    const json& item = (*value)[i];
+    items.emplace_back(*file, where + "." + key + "[" + std::to_string(i) + "]",
+                       item.is_object() ? &item : nullptr);
+  }
+  return items;
+}
+
 void CatalogueEntry::Text(const char* key, std::string& out) const {
   const json* value = Find(key);
   if (!value) return;

@@ -37,6 +37,9 @@ class CatalogueEntry {
 
   // The object under key; one that is there but is no object is warned about and reads nothing.
   CatalogueEntry Block(const char* key) const;
+  // The items of the list under key, named "<where>.<key>[i]"; an item that is no object is not
+  // Present. None when the key is absent; none, with one warning, when it holds no list.
+  std::vector<CatalogueEntry> Items(const char* key) const;
 
   // Each reads key into out when it holds a usable value; otherwise out keeps its value, with one
   // warning when the key is there.

@@ -7,10 +7,36 @@ namespace {
 
 constexpr int kBuiltInLevels = 12;
 
+// The circuit's corners, kept only when they make a circuit.
+void ReadCorners(const CatalogueEntry& track, LevelEntry& out) {
+  std::vector<packages::racing::CircuitCorner> corners;
+  for (const CatalogueEntry& item : track.Items("corners")) {
+    if (!item.Present()) {
+      item.Warn("is not an object; skipped");
+      continue;
+    }
+    packages::racing::CircuitCorner c;
+    item.Number("x", c.x, -2000.0f, 2000.0f);
+    item.Number("z", c.z, -2000.0f, 2000.0f);
+    item.Number("radius", c.radius, 14.0f, 400.0f);
+    item.Number("height", c.height, 0.0f, 20.0f);
+    corners.push_back(c);
+  }
+  if (corners.empty()) return;
+  const packages::racing::CircuitLine line(corners);
+  if (line.Usable())
+    out.corners = std::move(corners);
+  else
+    track.Warn("has corners that make no circuit (the line " + line.Problem() +
+               "); using the oval");
+}
+
 void ReadTrack(const CatalogueEntry& track, LevelEntry& out) {
   track.Number("straight", out.straight, 60.0f, 600.0f);
   track.Number("radius", out.radius, 20.0f, 200.0f);
   track.Number("roadWidth", out.roadWidth, 8.0f, 30.0f);
+  ReadCorners(track, out);
+  track.Name("scenery", out.scenery, TrackSceneryFromName, TrackSceneryName);
   track.Colour("road", out.road);
   track.Colour("ground", out.ground);
   track.Colour("sky", out.sky);
@@ -48,6 +74,32 @@ constexpr CatalogueKind<LevelEntry> kLevels{kLevelsFile, "levels", "the built-in
                                             BuiltInLevels};
 
 }  // namespace
+
+std::optional<TrackScenery> TrackSceneryFromName(std::string_view name) {
+  for (TrackScenery s :
+       {TrackScenery::Hills, TrackScenery::Desert, TrackScenery::Snow, TrackScenery::Night})
+    if (TrackSceneryName(s) == name) return s;
+  return std::nullopt;
+}
+
+std::string_view TrackSceneryName(TrackScenery scenery) {
+  switch (scenery) {
+    case TrackScenery::Hills:
+      return "hills";
+    case TrackScenery::Desert:
+      return "desert";
+    case TrackScenery::Snow:
+      return "snow";
+    case TrackScenery::Night:
+      return "night";
+  }
+  return "hills";
+}
+
+std::vector<packages::racing::CircuitCorner> TrackCorners(const LevelEntry& level) {
+  return level.corners.empty() ? packages::racing::OvalCorners(level.straight, level.radius)
+                               : level.corners;
+}
 
 LevelEntry BuiltInLevel(int index) {
   LevelEntry level;

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "packages/racing/internal/MeshBuilder.h"
 #include "packages/vehicle/WaypointContainer.h"
 
 namespace packages::racing {
@@ -33,34 +34,6 @@ Vec3 RightOf(const Vec3& along) {
   return {d.z, 0, -d.x};
 }
 
-struct MeshBuilder {
-  std::vector<engine::Vertex> vertices;
-  std::vector<std::uint32_t> indices;
-
-  // Four corners around the edge of a face whose outside is toward `outward`.
-  void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Vec3& outward, const engine::Color& color) {
-    if (glm::dot(glm::cross(b - a, c - b), outward) < 0) std::swap(b, d);
-    const Vec3 normal = glm::normalize(outward);
-    const auto base = static_cast<std::uint32_t>(vertices.size());
-    for (const Vec3& p : {a, b, c, d}) vertices.push_back({p, normal, {0, 0}, color});
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-  }
-
-  // A block between two cross-sections of the wall: inner and outer foot points at its start
-  // (i0, o0) and end (i1, o1), standing `height` high.
-  void Block(const Vec3& i0, const Vec3& o0, const Vec3& i1, const Vec3& o1, float height,
-             const engine::Color& color) {
-    const Vec3 up(0, height, 0);
-    const Vec3 along = Flat((i1 + o1) - (i0 + o0));
-    const Vec3 outward = Flat((o0 + o1) - (i0 + i1));
-    Quad(i0, i1, i1 + up, i0 + up, -outward, color);
-    Quad(o0, o1, o1 + up, o0 + up, outward, color);
-    Quad(i0 + up, i1 + up, o1 + up, o0 + up, Vec3(0, 1, 0), color);
-    Quad(i0, o0, o0 + up, i0 + up, -along, color);
-    Quad(i1, o1, o1 + up, i1 + up, along, color);
-  }
-};
-
 // The wall's foot on one side at waypoint i, at `offset` from the line (positive to the right),
 // mitred between the legs that meet there.
 Vec3 Corner(const vehicle::WaypointContainer& line, int i, float offset) {
@@ -75,23 +48,26 @@ Vec3 Corner(const vehicle::WaypointContainer& line, int i, float offset) {
 }
 
 void Wall(GameObject& root, const Vec3& from, const Vec3& to, const TrackSideShape& shape) {
-  const Vec3 along = Flat(to - from);
+  // Up or down a slope the wall leans along with the road, so it stands as high at both ends.
+  const Vec3 along = to - from;
   const float length = glm::length(along);
-  if (length < 1e-3f) return;
+  if (glm::length(Flat(along)) < 1e-3f) return;
   GameObject& wall = GameObject::Create("Barrier", &root);
   wall.Tag(shape.tag);
   const float height = std::max(shape.height, shape.solidHeight);
-  wall.GetTransform().SetPositionAndRotation((from + to) * 0.5f + Vec3(0, height / 2, 0),
-                                             engine::LookRotation(along));
+  const engine::Quat facing = engine::LookRotation(along);
+  wall.GetTransform().SetPositionAndRotation((from + to) * 0.5f + facing * Vec3(0, height / 2, 0),
+                                             facing);
   // A little longer than the leg, so neighbouring walls overlap at the corners.
   wall.AddComponent<engine::BoxCollider>().Size(
       Vec3(shape.thickness, height, length + shape.thickness));
   wall.GetComponent<engine::BoxCollider>()->Friction(shape.friction);
 }
 
+// Turns across the ground, or over a crest or dip.
 bool Bends(const vehicle::WaypointContainer& line, int i) {
-  const Vec3 in = Flat(line.Point(i) - line.Point(i - 1));
-  const Vec3 out = Flat(line.Point(i + 1) - line.Point(i));
+  const Vec3 in = line.Point(i) - line.Point(i - 1);
+  const Vec3 out = line.Point(i + 1) - line.Point(i);
   const float lengths = glm::length(in) * glm::length(out);
   if (lengths <= 0) return false;
   return std::acos(std::clamp(glm::dot(in, out) / lengths, -1.0f, 1.0f)) > kStraightTurn;

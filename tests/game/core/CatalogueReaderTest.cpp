@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/core/CatalogueReader.h"
 #include "packages/racing/RaceTypes.h"
@@ -200,6 +201,24 @@ TEST_F(CatalogueTest, AnObjectBesideTheListIsReadLikeAnEntry) {
   EXPECT_EQ(Warnings(), (std::vector<std::string>{
                             "catalogue/test.json: extra.b.v is not a number from 0 to 10; using 1",
                             "catalogue/test.json: odd is not an object; using its defaults"}));
+}
+
+TEST_F(CatalogueTest, TheItemsOfAListInsideAnEntryAreReadLikeEntries) {
+  CatalogueList list("catalogue/test.json", "items", "the built-in items");
+  ASSERT_TRUE(list.Parse(R"({"items": [{"parts": [{"v": 2}, 5, {"v": 11}], "odd": 3}]})"));
+  const CatalogueEntry entry = list.Entry(0);
+  const std::vector<CatalogueEntry> parts = entry.Items("parts");
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(FloatFrom(parts[0]), "2");
+  EXPECT_FALSE(parts[1].Present());
+  EXPECT_EQ(parts[1].Where(), "items[0].parts[1]");
+  EXPECT_EQ(FloatFrom(parts[2]), "1");
+  EXPECT_TRUE(entry.Items("missing").empty());
+  EXPECT_TRUE(entry.Items("odd").empty());
+  EXPECT_EQ(Warnings(),
+            (std::vector<std::string>{
+                "catalogue/test.json: items[0].parts[2].v is not a number from 0 to 10; using 1",
+                "catalogue/test.json: items[0].odd is not a list; using none"}));
 }
 
 TEST_F(CatalogueTest, ShallowNestingIsRead) {

@@ -77,12 +77,57 @@ TEST_F(CatalogueTest, WithoutALevelTheBuiltInLevelsAreUsed) {
   }
 }
 
+TEST_F(CatalogueTest, ALevelsTrackIsACircuitThroughItsCornersWithItsScenery) {
+  const auto levels = catalogue::ParseLevels(R"({"levels": [
+    {"track": {"scenery": "snow", "corners": [{"x": 0, "z": 150, "radius": 40},
+      {"x": 120, "z": 160, "radius": 30, "height": 3}, {"x": 100, "z": -40, "radius": 35}]}},
+    {"track": {"scenery": "moon", "corners": [{"x": 0, "z": 0}, {"x": 10, "z": 0}]}},
+    {"track": {"corners": [{"x": 0, "z": 150}, 4, {"x": 120, "z": 160, "radius": 3},
+                           {"x": 100, "z": -40, "height": -1}]}},
+    {"track": {"straight": 120, "radius": 40, "corners": "round"}}]})");
+  ASSERT_EQ(levels.size(), 4u);
+  ASSERT_EQ(levels[0].corners.size(), 3u);
+  EXPECT_EQ(levels[0].scenery, catalogue::TrackScenery::Snow);
+  EXPECT_EQ(levels[0].corners[1].x, 120);
+  EXPECT_EQ(levels[0].corners[1].z, 160);
+  EXPECT_EQ(levels[0].corners[1].radius, 30);
+  EXPECT_EQ(levels[0].corners[1].height, 3);
+  EXPECT_EQ(levels[0].corners[2].height, 0);
+  const packages::racing::CircuitLine line(catalogue::TrackCorners(levels[0]));
+  EXPECT_TRUE(line.Usable());
+  // Two corners make no circuit: the oval instead; a wrong corner value keeps its default.
+  EXPECT_TRUE(levels[1].corners.empty());
+  EXPECT_EQ(levels[1].scenery, catalogue::TrackScenery::Hills);
+  ASSERT_EQ(levels[2].corners.size(), 3u);
+  EXPECT_EQ(levels[2].corners[1].radius, packages::racing::CircuitCorner{}.radius);
+  EXPECT_EQ(levels[2].corners[2].height, 0);
+  EXPECT_TRUE(levels[3].corners.empty());
+  const packages::racing::CircuitLine oval(catalogue::TrackCorners(levels[3]));
+  EXPECT_NEAR(oval.Length(), 2 * 120 + 2 * 3.14159265f * 40, 0.05f);
+  EXPECT_EQ(
+      Warnings(),
+      (std::vector<std::string>{
+          "catalogue/levels.json: levels[1].track has corners that make no circuit (the line has "
+          "2 corners; a circuit needs at least 3); using the oval",
+          "catalogue/levels.json: levels[1].track.scenery is not one of the known names; using "
+          "\"hills\"",
+          "catalogue/levels.json: levels[2].track.corners[1] is not an object; skipped",
+          "catalogue/levels.json: levels[2].track.corners[2].radius is not a number from 14 to "
+          "400; using 30",
+          "catalogue/levels.json: levels[2].track.corners[3].height is not a number from 0 to 20; "
+          "using 0",
+          "catalogue/levels.json: levels[3].track.corners is not a list; using none"}));
+}
+
 TEST_F(CatalogueTest, TheShippedLevelsReadWithoutComplaint) {
   UseShippedAssets();
   const auto levels = catalogue::LoadLevels();
   EXPECT_EQ(levels.size(), 12u);
   EXPECT_EQ(levels[0].name, "Green Hills 1");
-  EXPECT_EQ(levels[0].straight, 140);
+  // Every level races a circuit of its own, not the oval.
+  for (const LevelEntry& level : levels) EXPECT_GE(level.corners.size(), 4u) << level.name;
+  EXPECT_EQ(levels[0].scenery, catalogue::TrackScenery::Hills);
+  EXPECT_EQ(levels[3].scenery, catalogue::TrackScenery::Night);
   EXPECT_TRUE(Warnings().empty());
 }
 
