@@ -37,19 +37,19 @@ struct CarSettings {
   // A held key turns the car's heading at most this fast, degrees per second...
   float keyYawRate = 40;
   // ...and asks for at most this sideways acceleration, m/s².
-  float keyLateralGrip = 9;
+  float keyLateralGrip = 11;
   // Seconds a key's steering takes to build from straight to full, and to let go back.
   float keySteerRise = 0.4f;
   float keySteerRelease = 0.2f;
 
   // A key-steered car heading off the road is steered back toward the racing line: at full
   // strength up to assistFullKmh, fading out to nothing at assistNoneKmh.
-  float assistFullKmh = 90;
-  float assistNoneKmh = 140;
+  float assistFullKmh = 50;
+  float assistNoneKmh = 90;
   // How far ahead of the car the assist judges its place on the road, seconds of travel.
   float assistLookAhead = 0.8f;
   // The most sideways acceleration the assist steers for, m/s², so it never spins the car.
-  float assistLateralGrip = 10;
+  float assistLateralGrip = 13;
 
   // Wheel layout: half the track width, half the wheelbase, and the connection height.
   float halfTrack = 0.78f;

@@ -11,7 +11,7 @@
 namespace packages::vehicle {
 namespace {
 // Room kept between the body's side and the road's edge, metres.
-constexpr float kEdgeRoom = 0.5f;
+constexpr float kEdgeRoom = 1.6f;
 // How far past the edge the assist takes over completely, metres.
 constexpr float kFullOverRun = 1.5f;
 

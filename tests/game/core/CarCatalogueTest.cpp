@@ -82,9 +82,9 @@ const RaceValueCase kRaceValueCases[] = {
     {"AssistEndsBelowItsStart", R"({"assistFullKmh": 150, "assistNoneKmh": 100})",
      &CarSettings::assistNoneKmh, 151,
      "catalogue/cars.json: cars[0].race.assistNoneKmh is not a number from 151 to 600; using 151"},
-    {"AssistGripAsText", R"({"assistLateralGrip": "firm"})", &CarSettings::assistLateralGrip, 10,
+    {"AssistGripAsText", R"({"assistLateralGrip": "firm"})", &CarSettings::assistLateralGrip, 13,
      "catalogue/cars.json: cars[0].race.assistLateralGrip is not a number from 0.5 to 50; using "
-     "10"},
+     "13"},
 };
 
 class CarRaceValueTest : public CatalogueTest, public testing::WithParamInterface<RaceValueCase> {};

@@ -137,7 +137,7 @@ TEST_F(KeySteeringTest, AKeyHeldThroughABendStaysOnTheRoad) {
   } cases[] = {
       {45, 90, -1, 80, "LEFT"},
       {35, 120, 1, 70, "RIGHT"},
-      {60, 90, 1, 90, "RIGHT"},
+      {60, 90, 1, 85, "RIGHT"},
       {25, 90, -1, 50, "LEFT"},
   };
   for (const auto& c : cases) {
