@@ -56,6 +56,7 @@ struct DrawItem {
 struct Batch {
   std::size_t begin, end;
   float distance;  // of its nearest item
+  bool fogged;
 };
 
 // One camera's share of the frame: its viewport, view, lights, batches and sprites.
@@ -274,8 +275,9 @@ void GlRenderer::Impl::CollectItems(const RenderSystem& world, const Camera& cam
 }
 
 // Opaque geometry goes front to back, so the depth test turns away hidden pixels before they
-// are shaded: items within a batch by distance, and batches by their nearest item. Orders the
-// items from firstItem on (one camera's) and appends their batches.
+// are shaded: items within a batch by distance, and batches by their nearest item, unfogged
+// ones after all others. Orders the items from firstItem on (one camera's) and appends their
+// batches.
 void GlRenderer::Impl::OrderBatches(std::size_t firstItem) {
   const auto from = items.begin() + static_cast<std::ptrdiff_t>(firstItem);
   std::sort(from, items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -290,11 +292,16 @@ void GlRenderer::Impl::OrderBatches(std::size_t firstItem) {
   for (std::size_t start = firstItem; start < items.size();) {
     std::size_t end = start + 1;
     while (end < items.size() && SameBatch(items[end], items[start])) ++end;
-    batches.push_back({start, end, items[start].distance});
+    batches.push_back({start, end, items[start].distance, items[start].fogged});
     start = end;
   }
+  // What is drawn without fog lies beyond it (a sky, a far horizon): it goes last, so it only
+  // fills the pixels nothing nearer has covered.
   std::sort(batches.begin() + static_cast<std::ptrdiff_t>(firstBatch), batches.end(),
-            [](const Batch& a, const Batch& b) { return a.distance < b.distance; });
+            [](const Batch& a, const Batch& b) {
+              if (a.fogged != b.fogged) return a.fogged;
+              return a.distance < b.distance;
+            });
 }
 
 // The first directional light that lights something is the sun; nearby point lights add.

@@ -82,6 +82,27 @@ TEST_F(GlRendererTest, UnfoggedSurfacesKeepTheirColourBeyondTheFogsEnd) {
   EXPECT_GT(clear.b, 245);
 }
 
+TEST_F(GlRendererTest, AnUnfoggedSurfaceIsDrawnLastYetStaysBehindWhatIsNearer) {
+  MakeCamera({0, 0, 0, 1});
+  engine::RenderSettings::Fog(true);
+  engine::RenderSettings::FogColor({0, 0, 0, 1});
+  engine::RenderSettings::FogStartDistance(50);
+  engine::RenderSettings::FogEndDistance(60);
+  MakeBox({0, 1, 0}, {1, 0, 0, 1});  // near, fogged: drawn first
+  GameObject& wall = GameObject::Create("Sky");
+  wall.GetTransform().Position({0, 1, 4});
+  wall.GetTransform().LocalScale({20, 20, 1});
+  auto unfogged = engine::Material::Create({0, 0, 1, 1});
+  unfogged->Unlit(true);
+  unfogged->Fogged(false);
+  wall.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), unfogged);
+  Render();
+  const Pixel centre = At(kWidth / 2, kHeight / 2), beside = At(20, kHeight / 2);
+  EXPECT_GT(centre.r, 245);
+  EXPECT_LT(centre.b, 10);
+  EXPECT_GT(beside.b, 245);
+}
+
 TEST_F(GlRendererTest, TheViewportLimitsWhatACameraClears) {
   auto& cam = MakeCamera({1, 1, 1, 1});
   cam.Rect({0.5f, 0, 0.5f, 1});
