@@ -42,6 +42,12 @@ void FogChanger::SwitchLight(int index) {
     return;
   }
   StartRoutine(Fade(Citylights[index].fogColor));
+  OnFadeStarted().Raise(static_cast<EnvPatchType>(index));
+}
+
+engine::Event<EnvPatchType>& FogChanger::OnFadeStarted() {
+  static engine::Event<EnvPatchType> event;
+  return event;
 }
 
 engine::Routine FogChanger::Fade(engine::Color target) {

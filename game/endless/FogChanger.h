@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "game/endless/EnvPatchType.h"
@@ -23,6 +24,10 @@ class FogChanger : public engine::Behaviour {
   // Starts a fade to Citylights[index]. Earlier fades keep running until they reach their own
   // colour. An index without a colour is logged and ignored.
   void SwitchLight(int index);
+  // Raised as a fade starts, with the theme it fades to, for whatever follows the fog's change
+  // at the same pace (a sky's colours): each frame it moves the fog five times the frame delta
+  // of the way left to the theme's colour.
+  static engine::Event<EnvPatchType>& OnFadeStarted();
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -156,6 +157,26 @@ TEST_F(RoadTriggerTest, FogFadesToTheNextThemeAtFiveTimesTheFrameDelta) {
   StepSeconds(5);
   EXPECT_NEAR(RenderSettings::FogColor().r, 0.3f, 1e-3);
   EXPECT_NEAR(camera.BackgroundColor().r, 0.3f, 1e-3);
+}
+
+TEST_F(RoadTriggerTest, EveryFadeAnnouncesTheThemeItFadesTo) {
+  std::vector<EnvPatchType> announced;
+  const EventToken token =
+      FogChanger::OnFadeStarted().Subscribe([&](EnvPatchType t) { announced.push_back(t); });
+  GameObject& gate = GameObject::Create("FogChanger");
+  Trigger(gate, 50);
+  auto& fog = gate.AddComponent<FogChanger>();
+  fog.NextPatch = EnvPatchType::Bridge;
+  Step();
+  EXPECT_EQ(announced, std::vector<EnvPatchType>{EnvPatchType::City}) << "the start's fade";
+  GameObject& player = Driver("Player", Vec3(0, 0.5f, 40));
+  Step();
+  DriveTo(player, 50);
+  EXPECT_EQ(announced, (std::vector<EnvPatchType>{EnvPatchType::City, EnvPatchType::Bridge}));
+  fog.Citylights.resize(2);
+  fog.SwitchLight(3);  // no colour for it: nothing fades, nothing is announced
+  EXPECT_EQ(announced.size(), 2u);
+  FogChanger::OnFadeStarted().Unsubscribe(token);
 }
 
 TEST_F(RoadTriggerTest, FogSwitchesOnlyForThePlayerTaggedObjectItselfAndAKnownTheme) {
