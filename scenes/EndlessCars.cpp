@@ -15,6 +15,7 @@
 #include "scenes/CarSounds.h"
 #include "scenes/EndlessBuild.h"
 #include "scenes/art/ParticleEffect.h"
+#include "scenes/art/TimeGate.h"
 #include "scenes/art/cars/CarModels.h"
 
 namespace scenes::endless {
@@ -109,15 +110,14 @@ std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<catalogue::C
 engine::PrefabRef CheckpointTemplate(const EndlessSettings& settings) {
   const float width = settings.lanes.back() - settings.lanes.front() + 6;
   const float centre = (settings.lanes.back() + settings.lanes.front()) / 2;
+  art::TimeGateLayout layout;
+  layout.centreX = centre;
+  layout.span = width + 1.2f;  // the pillars stand clear of the trigger
+  layout.seconds = settings.checkpointTime;
+  const std::shared_ptr<const art::TimeGateLook> look = art::MakeTimeGateLook(layout);
   return std::make_shared<engine::Prefab>(engine::Prefab{
-      "CheckPoint", [settings, width, centre](GameObject& root) {
-        const Color post{0.95f, 0.95f, 0.95f, 1};
-        ShadedBox("LeftPost", root, {centre - width / 2, 3, 0}, {0.6f, 6, 0.6f}, post);
-        ShadedBox("RightPost", root, {centre + width / 2, 3, 0}, {0.6f, 6, 0.6f}, post);
-        GameObject& banner = ShadedBox("Banner", root, {centre, 6.2f, 0},
-                                       {width + 0.6f, 1.2f, 0.3f}, {0.1f, 0.75f, 0.3f, 1});
-        banner.GetComponent<engine::MeshRenderer>()->MaterialInstance()->EmissionColor(
-            {0.05f, 0.35f, 0.12f, 1});
+      "CheckPoint", [settings, width, centre, look](GameObject& root) {
+        art::TimeGate(root, *look);
         auto& gate = root.AddComponent<engine::BoxCollider>();
         gate.IsTrigger(true);
         gate.Size(Vec3(width, 6, 2));

@@ -11,7 +11,7 @@ namespace {
 // Font units: x to the right, y up from the baseline; a capital is 6 units high.
 constexpr float kCapUnits = 6;
 constexpr float kGapUnits = 1.9f;    // between two glyphs
-constexpr float kSpaceUnits = 3;     // a space, and any character the font lacks
+constexpr float kSpaceUnits = 2.4f;  // a space, and any character the font lacks
 constexpr float kSmallCaps = 0.72f;  // lower-case letters: capitals this much smaller
 // Room above the capitals and below the baseline for the strokes that reach past them (Q, /).
 constexpr float kOvershootUnits = 0.4f;
