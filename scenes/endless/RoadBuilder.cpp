@@ -4,20 +4,24 @@
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/endless/EnvironmentRegenerator.h"
 #include "game/endless/PatchEndTrigger.h"
+#include "game/endless/ThemeSchedule.h"
+#include "scenes/art/RoadMarkings.h"
 #include "scenes/art/Scenery.h"
+#include "scenes/endless/EndlessSky.h"
+#include "scenes/endless/PatchDressing.h"
 
 namespace scenes::endless {
 namespace {
 
 constexpr int kThemeCount = kEnvPatchTypeCount;
 constexpr float kTriggerHeight = 12;
-
-scenes::art::Theme ArtTheme(EnvPatchType theme) {
-  return static_cast<scenes::art::Theme>(static_cast<int>(theme));
-}
+constexpr float kVerge = 40;
 
 float RoadWidth(const RoadLayout& layout) {
   if (layout.laneX.size() < 2) return 3.5f;
@@ -60,35 +64,42 @@ Road BuildRoad(const RoadLayout& layout, const PatchFiller& fill) {
   engine::RenderSettings::FogStartDistance(layout.fogStart);
   engine::RenderSettings::FogEndDistance(layout.fogEnd);
 
-  scenes::art::RoadPatchLayout art;
-  art.length = layout.patchLength;
-  art.lanes = static_cast<int>(layout.laneX.size());
-  art.laneWidth =
-      RoadWidth(layout) / static_cast<float>(std::max<std::size_t>(1, layout.laneX.size()));
   const float width = RoadWidth(layout);
-  const int perTheme = std::max(1, layout.patchesPerTheme);
-  const int count = perTheme * kThemeCount;
+  const int lanes = static_cast<int>(layout.laneX.size());
+  // One road for every patch: the asphalt with its edge lines, and the lanes' streaks.
+  auto asphalt = engine::Material::Create({1, 1, 1, 1}, "asphalt");
+  const auto surface = engine::Mesh::RoadStrip(width, layout.patchLength, 1);
+  const auto streaks = scenes::art::LaneStreaks(width, std::max(lanes, 1), layout.patchLength);
+  const auto paint = engine::Material::Create({1, 1, 1, 1});
+  const ThemeSchedule schedule(layout.patchesPerTheme);
+  const int count = std::max(1, layout.patches);
   for (int i = 0; i < count; ++i) {
-    const auto theme = static_cast<EnvPatchType>((i / perTheme) % kThemeCount);
-    engine::GameObject& patch =
-        scenes::art::RoadPatch(root, art, ArtTheme(theme), 1000u + static_cast<std::uint32_t>(i));
-    patch.Name("Patch" + std::to_string(i));
+    engine::GameObject& patch = engine::GameObject::Create("Patch" + std::to_string(i), &root);
     patch.GetTransform().LocalPosition(
         engine::Vec3(0, 0, (static_cast<float>(i) - 1) * layout.patchLength));
+    engine::GameObject::Create("Road", &patch).AddComponent<engine::MeshRenderer>(surface, asphalt);
+    engine::GameObject::Create("LaneStreaks", &patch)
+        .AddComponent<engine::MeshRenderer>(streaks, paint);
     Gate(patch, "PatchEnd", layout.patchLength, width)
         .GetGameObject()
         .AddComponent<PatchEndTrigger>();
-    if (i % perTheme == 0) {
-      auto& changer =
-          Gate(patch, "FogChanger", 2, width).GetGameObject().AddComponent<FogChanger>();
-      changer.Citylights = fog;
-      changer.NextPatch = theme;
-      road.fogChangers.push_back(&changer);
-    }
-    if (fill) fill(patch, i, theme);
+    auto& changer = Gate(patch, "FogChanger", 2, width).GetGameObject().AddComponent<FogChanger>();
+    changer.Citylights = fog;
+    road.fogChangers.push_back(&changer);
+
+    auto& dressing = patch.AddComponent<PatchDressing>();
+    dressing.schedule = schedule;
+    dressing.layout = {layout.patchLength, width, kVerge};
+    dressing.firstPatchZ = -layout.patchLength;
+    dressing.seed = 1000u + static_cast<std::uint32_t>(i);
+    dressing.fogChanger = &changer;
+    dressing.DressForPlace();
+
+    if (fill) fill(patch, i, dressing.Dressed().theme);
     ring.patches.emplace_back(&patch);
     road.patches.push_back(&patch);
   }
+  road.sky = &BuildEndlessSky();
   return road;
 }
 

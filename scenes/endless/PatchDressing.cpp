@@ -1,0 +1,25 @@
+#include "scenes/endless/PatchDressing.h"
+
+#include <cmath>
+
+namespace scenes::endless {
+
+void PatchDressing::DressForPlace() {
+  const float z = GetTransform().Position().z;
+  const int place = static_cast<int>(std::lround((z - firstPatchZ) / layout.length));
+  if (place == number && roadside.Alive()) return;
+  number = place;
+  const PatchTheme look = schedule.At(place);
+  if (FogChanger* changer = fogChanger.Get()) changer->NextPatch = look.theme;
+  if (look == dressed && roadside.Alive()) return;
+  dressed = look;
+  // The old dress goes at the end of this frame, before anything is drawn.
+  if (engine::GameObject* old = roadside.Get()) engine::Destroy(*old);
+  const auto theme = static_cast<art::Theme>(static_cast<int>(look.theme));
+  const auto from = static_cast<art::Theme>(static_cast<int>(look.from));
+  const std::uint32_t variant =
+      static_cast<std::uint32_t>(look.theme) * 7u + static_cast<std::uint32_t>(look.from) * 131u;
+  roadside = &art::Roadside(GetGameObject(), layout, theme, from, seed * 977u + variant);
+}
+
+}  // namespace scenes::endless

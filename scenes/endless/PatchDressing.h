@@ -1,0 +1,43 @@
+#pragma once
+// Dresses one patch of the endless road for the place the ring has put it: the roadside of the
+// theme the schedule gives that place (ThemeSchedule), and the patch's fog changer set to fade
+// to that theme. The ring moves a patch far ahead, beyond the fog, and the patch changes its
+// dress in the same frame, so the change is never seen. Visual only: the roadside has no
+// colliders and the run's rules never read it.
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "game/endless/FogChanger.h"
+#include "game/endless/ThemeSchedule.h"
+#include "scenes/art/Roadside.h"
+
+namespace scenes::endless {
+
+class PatchDressing : public engine::Behaviour {
+ public:
+  ThemeSchedule schedule{10};
+  art::RoadsideLayout layout;
+  // Where patch number 0 starts along z; patch n starts n patch lengths further on.
+  float firstPatchZ = 0;
+  // Gives every patch, place and theme its own layout of scenery.
+  std::uint32_t seed = 0;
+  engine::Ref<FogChanger> fogChanger;
+
+  // The place's number along the road the patch is dressed for, and its theme.
+  int DressedNumber() const { return number; }
+  const PatchTheme& Dressed() const { return dressed; }
+  // The roadside shown now; null before the first dressing.
+  engine::GameObject* Roadside() const { return roadside.Get(); }
+
+  // Dresses the patch for its place unless it is dressed for it already.
+  void DressForPlace();
+  void LateUpdate() override { DressForPlace(); }
+
+ private:
+  int number = -1;
+  PatchTheme dressed;
+  engine::Ref<engine::GameObject> roadside;
+};
+
+}  // namespace scenes::endless
