@@ -161,13 +161,11 @@ Layout LayoutOf(std::string_view text, const SignStyle& style) {
   return l;
 }
 
-float SegmentDistance(float px, float py, Pt a, Pt b) {
-  const float dx = b.x - a.x, dy = b.y - a.y;
-  const float length2 = dx * dx + dy * dy;
-  float t = length2 > 0 ? ((px - a.x) * dx + (py - a.y) * dy) / length2 : 0;
-  t = std::clamp(t, 0.0f, 1.0f);
+// Squared, so only the pixels that take paint pay for a square root.
+float SquaredDistance(float px, float py, Pt a, float dx, float dy, float inverseLength2) {
+  const float t = std::clamp(((px - a.x) * dx + (py - a.y) * dy) * inverseLength2, 0.0f, 1.0f);
   const float ex = px - (a.x + t * dx), ey = py - (a.y + t * dy);
-  return std::sqrt(ex * ex + ey * ey);
+  return ex * ex + ey * ey;
 }
 
 // Straight-alpha "over": src with its coverage on top of dst.
@@ -202,9 +200,9 @@ TextureImage PaintSign(std::string_view text, const SignStyle& style) {
   const float originX = static_cast<float>(pad) + l.reach;
   const float baseline = static_cast<float>(pad) + l.reach + l.unit * (kOvershootUnits + kCapUnits);
 
-  // The distance from every pixel's centre to the nearest stroke; each segment only visits the
-  // pixels it can reach.
-  std::vector<float> nearest(static_cast<std::size_t>(l.width) * l.height, 1e9f);
+  // The squared distance from every pixel's centre to the nearest stroke; each segment only
+  // visits the pixels it can reach.
+  std::vector<float> nearest(static_cast<std::size_t>(l.width) * l.height, 1e18f);
   auto segment = [&](Pt a, Pt b) {
     const int x0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - l.reach - 1)));
     const int x1 =
@@ -212,11 +210,13 @@ TextureImage PaintSign(std::string_view text, const SignStyle& style) {
     const int y0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - l.reach - 1)));
     const int y1 =
         std::min(l.height - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + l.reach + 1)));
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) {
-        float& d = nearest[static_cast<std::size_t>(y) * l.width + x];
-        d = std::min(d, SegmentDistance(x + 0.5f, y + 0.5f, a, b));
-      }
+    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const float inverse = length2 > 0 ? 1 / length2 : 0;
+    for (int y = y0; y <= y1; ++y) {
+      float* row = &nearest[static_cast<std::size_t>(y) * l.width];
+      for (int x = x0; x <= x1; ++x)
+        row[x] = std::min(row[x], SquaredDistance(x + 0.5f, y + 0.5f, a, dx, dy, inverse));
+    }
   };
   float pen = 0;
   for (const char c : text) {
@@ -238,17 +238,30 @@ TextureImage PaintSign(std::string_view text, const SignStyle& style) {
   TextureImage image{l.width, l.height,
                      std::vector<std::uint8_t>(static_cast<std::size_t>(l.width) * l.height * 4)};
   const float outline = std::max(0.0f, style.outlineWidth);
-  for (std::size_t i = 0; i < nearest.size(); ++i) {
-    const float d = nearest[i];
+  auto shade = [&](float d, std::uint8_t* p) {
     Color c = style.background;
     if (outline > 0)
       c = Over(c, style.outline, std::clamp(l.radius + outline + 0.5f - d, 0.0f, 1.0f));
     c = Over(c, style.ink, std::clamp(l.radius + 0.5f - d, 0.0f, 1.0f));
-    std::uint8_t* p = &image.rgba[i * 4];
     p[0] = Byte(c.r);
     p[1] = Byte(c.g);
     p[2] = Byte(c.b);
     p[3] = Byte(c.a);
+  };
+  // Most pixels are plain background or solid ink: those are worked out once.
+  std::uint8_t background[4], solid[4];
+  const float beyond = l.reach + 0.5f, within = std::max(0.0f, l.radius - 0.5f);
+  shade(beyond, background);
+  shade(0, solid);
+  for (std::size_t i = 0; i < nearest.size(); ++i) {
+    std::uint8_t* p = &image.rgba[i * 4];
+    const float d2 = nearest[i];
+    if (d2 >= beyond * beyond)
+      std::copy(background, background + 4, p);
+    else if (d2 <= within * within)
+      std::copy(solid, solid + 4, p);
+    else
+      shade(std::sqrt(d2), p);
   }
   return image;
 }

@@ -384,33 +384,39 @@ void Scenery(GameObject& patch, const RoadsideLayout& l, Theme theme, Span span,
   }
 }
 
-// A motorway sign on two posts to the right of the road, its face towards the coming cars.
+// A motorway sign over the road, its face towards the coming cars.
 void RegionSign(GameObject& patch, const RoadsideLayout& l, Theme theme, float z) {
   const std::string name = RegionName(theme);
   const std::string texture = "region sign " + name;
   static std::map<std::string, std::pair<MaterialRef, float>> made;  // material and aspect
   auto& entry = made[texture];
   if (!entry.first) {
-    engine::SignStyle style;
-    style.capHeight = 72;
-    style.padding = 26;
-    style.ink = {0.97f, 0.97f, 0.95f, 1};
-    style.background = {0.04f, 0.36f, 0.2f, 1};
-    engine::TextureImage image = engine::PaintSign(name, style);
-    entry.second = static_cast<float>(image.width) / static_cast<float>(image.height);
-    if (!engine::Textures::Has(texture)) engine::Textures::Add(texture, std::move(image));
+    if (!engine::Textures::Has(texture)) {
+      engine::SignStyle style;
+      style.capHeight = 40;
+      style.padding = 14;
+      style.ink = {0.97f, 0.97f, 0.95f, 1};
+      style.background = {0.04f, 0.36f, 0.2f, 1};
+      engine::Textures::Add(texture, engine::PaintSign(name, style));
+    }
+    const auto image = engine::Textures::Find(texture);
+    entry.second = image ? static_cast<float>(image->width) / static_cast<float>(image->height) : 4;
     entry.first = Material::Create({1, 1, 1, 1}, texture);
     entry.first->Unlit(true);
     entry.first->MainTextureScale({1, -1});
     entry.first->MainTextureOffset({0, 1});
   }
-  const float height = 2.2f, width = height * entry.second;
-  const float x = l.roadWidth / 2 + 2.5f + width / 2, y = 4.2f;
-  for (const float dx : {-width * 0.35f, width * 0.35f})
-    Part(patch, "SignPost", engine::Mesh::Box(), Shared().steel, {x + dx, y / 2, z},
-         {0.2f, y, 0.2f});
-  Part(patch, "SignBack", engine::Mesh::Box(), Shared().steel, {x, y, z + 0.08f},
-       {width + 0.2f, height + 0.2f, 0.1f});
+  // Over the right-hand lanes, high above the traffic, from a mast beside the road.
+  const float half = l.roadWidth / 2;
+  const float height = 2.6f, width = std::min(height * entry.second, l.roadWidth * 0.6f);
+  const float x = half - width / 2 - 0.6f, y = 7.2f, mast = half + 1.3f;
+  Part(patch, "SignMast", engine::Mesh::Box(), Shared().steel, {mast, (y + 1) / 2, z},
+       {0.35f, y + 1, 0.35f});
+  Part(patch, "SignBeam", engine::Mesh::Box(), Shared().steel,
+       {(mast + x - width / 2) / 2, y + height / 2 + 0.2f, z},
+       {mast - x + width / 2, 0.25f, 0.25f});
+  Part(patch, "SignBack", engine::Mesh::Box(), Shared().steel, {x, y, z + 0.1f},
+       {width + 0.2f, height + 0.2f, 0.12f});
   Part(patch, "Sign", engine::Mesh::Quad(), entry.first, {x, y, z - 0.01f}, {width, height, 1});
 }
 

@@ -75,6 +75,10 @@ std::shared_ptr<const engine::Mesh> ArchMesh(float half, float rise, float thick
                                               std::move(b.indices));
 }
 
+int Byte(float v) {
+  return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
 std::shared_ptr<engine::Material> Glowing(const Color& c, float glow) {
   auto m = engine::Material::Create(c);
   m->EmissionColor({c.r * glow, c.g * glow, c.b * glow, 1});
@@ -104,21 +108,27 @@ std::shared_ptr<const TimeGateLook> MakeTimeGateLook(const TimeGateLayout& layou
   look->frame = Glowing({0.05f, 0.06f, 0.08f, 1}, 0);
 
   const std::string label = TimeGateLabel(layout.seconds);
-  look->labelTexture = "time-gate " + label;
-  engine::SignStyle style;
-  style.capHeight = 96;
-  style.padding = 28;
-  style.outlineWidth = 6;
-  style.ink = {0.85f, 1, 0.88f, 1};
-  style.outline = {layout.accent.r * 0.45f, layout.accent.g * 0.45f, layout.accent.b * 0.45f, 1};
-  style.background = {0.04f, 0.07f, 0.1f, 1};
-  engine::TextureImage image = engine::PaintSign(label, style);
+  char accent[16];
+  std::snprintf(accent, sizeof accent, " #%02X%02X%02X", Byte(layout.accent.r),
+                Byte(layout.accent.g), Byte(layout.accent.b));
+  look->labelTexture = "time-gate " + label + accent;
+  // Painted once a process: every later run's gates take the same texture.
+  if (!engine::Textures::Has(look->labelTexture)) {
+    engine::SignStyle style;
+    style.capHeight = 64;
+    style.padding = 20;
+    style.outlineWidth = 5;
+    style.ink = {0.85f, 1, 0.88f, 1};
+    style.outline = {layout.accent.r * 0.45f, layout.accent.g * 0.45f, layout.accent.b * 0.45f, 1};
+    style.background = {0.04f, 0.07f, 0.1f, 1};
+    engine::Textures::Add(look->labelTexture, engine::PaintSign(label, style));
+  }
+  const auto image = engine::Textures::Find(look->labelTexture);
   // Within the arch's span, however long the label; never stretched.
-  const float aspect = static_cast<float>(image.width) / static_cast<float>(image.height);
+  const float aspect =
+      image ? static_cast<float>(image->width) / static_cast<float>(image->height) : 3;
   look->boardHeight = std::min(kBoardHeight, (layout.span - 2 * kPillarWidth) * 0.8f / aspect);
   look->boardWidth = look->boardHeight * aspect;
-  if (!engine::Textures::Has(look->labelTexture))
-    engine::Textures::Add(look->labelTexture, std::move(image));
   look->label = engine::Material::Create({1, 1, 1, 1}, look->labelTexture);
   look->label->Unlit(true);
   // The quad's v runs up, the image's rows down.

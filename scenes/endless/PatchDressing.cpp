@@ -13,13 +13,20 @@ void PatchDressing::DressForPlace() {
   if (FogChanger* changer = fogChanger.Get()) changer->NextPatch = look.theme;
   if (look == dressed && roadside.Alive()) return;
   dressed = look;
-  // The old dress goes at the end of this frame, before anything is drawn.
-  if (engine::GameObject* old = roadside.Get()) engine::Destroy(*old);
+  if (engine::GameObject* shown = roadside.Get()) shown->SetActive(false);
+  std::erase_if(dresses, [](const Dress& d) { return !d.roadside.Alive(); });
+  for (const Dress& d : dresses)
+    if (d.theme == look) {
+      roadside = d.roadside;
+      roadside->SetActive(true);
+      return;
+    }
   const auto theme = static_cast<art::Theme>(static_cast<int>(look.theme));
   const auto from = static_cast<art::Theme>(static_cast<int>(look.from));
   const std::uint32_t variant =
       static_cast<std::uint32_t>(look.theme) * 7u + static_cast<std::uint32_t>(look.from) * 131u;
   roadside = &art::Roadside(GetGameObject(), layout, theme, from, seed * 977u + variant);
+  dresses.push_back({look, roadside});
 }
 
 }  // namespace scenes::endless

@@ -2,9 +2,13 @@
 // Dresses one patch of the endless road for the place the ring has put it: the roadside of the
 // theme the schedule gives that place (ThemeSchedule), and the patch's fog changer set to fade
 // to that theme. The ring moves a patch far ahead, beyond the fog, and the patch changes its
-// dress in the same frame, so the change is never seen. Visual only: the roadside has no
-// colliders and the run's rules never read it.
+// dress in the same frame, so the change is never seen. Each dress is built the first time the
+// patch needs it and kept, switched off, for when its theme comes round again: a long run
+// builds nothing more once it has seen every theme, and never pays for taking a dress apart.
+// Visual only: the roadside has no colliders and the run's rules never read it.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -29,15 +33,22 @@ class PatchDressing : public engine::Behaviour {
   const PatchTheme& Dressed() const { return dressed; }
   // The roadside shown now; null before the first dressing.
   engine::GameObject* Roadside() const { return roadside.Get(); }
+  // How many dresses the patch keeps, the one shown included.
+  std::size_t Dresses() const { return dresses.size(); }
 
   // Dresses the patch for its place unless it is dressed for it already.
   void DressForPlace();
   void LateUpdate() override { DressForPlace(); }
 
  private:
+  struct Dress {
+    PatchTheme theme;
+    engine::Ref<engine::GameObject> roadside;
+  };
   int number = -1;
   PatchTheme dressed;
   engine::Ref<engine::GameObject> roadside;
+  std::vector<Dress> dresses;
 };
 
 }  // namespace scenes::endless

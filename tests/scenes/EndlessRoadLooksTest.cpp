@@ -95,11 +95,19 @@ TEST_F(EndlessRoadLooksTest, APatchTheRingMovesOnIsDressedForItsNewPlace) {
       const bool sign = HasNamed(*d->Roadside(), "Sign");
       ASSERT_EQ(sign, schedule.At(place).Transition());
       sawSign = sawSign || sign;
-      // The dress it wore before is gone, not piled up under the patch.
-      int dresses = 0;
-      for (const engine::Transform* child : d->GetTransform().Children())
-        dresses += child->GetGameObject().Name() == "Roadside";
-      ASSERT_EQ(dresses, 1);
+      // One dress shows; the others wait, switched off, for their theme to come round: one
+      // for each theme and transition the patch has been, never more.
+      std::size_t dresses = 0, shown = 0;
+      for (const engine::Transform* child : d->GetTransform().Children()) {
+        const GameObject& o = child->GetGameObject();
+        if (o.Name() != "Roadside") continue;
+        ++dresses;
+        shown += o.ActiveSelf();
+      }
+      ASSERT_EQ(shown, 1u);
+      ASSERT_TRUE(d->Roadside()->ActiveSelf());
+      ASSERT_EQ(dresses, d->Dresses());
+      ASSERT_LE(dresses, 10u);
     }
   }
   EXPECT_TRUE(sawSign);

@@ -61,7 +61,7 @@ TEST_F(HighwayArtTest, ATimeGateArchesOverTheRoadWithItsTimeWrittenOnIt) {
   layout.span = 21;
   layout.seconds = 15;
   const auto look = scenes::art::MakeTimeGateLook(layout);
-  EXPECT_EQ(look->labelTexture, "time-gate +15 s");
+  EXPECT_EQ(look->labelTexture.rfind("time-gate +15 s", 0), 0u);
   const auto image = engine::Textures::Find(look->labelTexture);
   ASSERT_NE(image, nullptr);
   // The board keeps the painted label's proportions and fits between the pillars.
