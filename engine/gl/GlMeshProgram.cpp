@@ -48,10 +48,11 @@ void main() {
       light += uPointColor[i] * max(dot(n, d / max(dist, 0.001)), 0.0) * fall * fall;
     }
 #endif
+#ifdef GLOSS
     // The clear coat (gloss in the emission's alpha): a made-up sky over a dark ground mirrored
     // at the viewer's angle, stronger towards grazing, and the sun's highlight. Per vertex, so
     // a flat face shows it as a gradient across itself.
-    if (iEmission.a > 0.0) {
+    {
       vec3 view = normalize(world.xyz - uCamPos);
       vec3 r = reflect(view, n);
       vec3 sky = uAmbient * 0.9 + uLightColor * 0.2;
@@ -61,6 +62,7 @@ void main() {
       float sun = pow(max(dot(r, -uLightDir), 0.0), 12.0);
       gloss = iEmission.a * (env * fresnel * 0.7 + uLightColor * sun * 0.8);
     }
+#endif
   }
   vUv = aUv * iUv.zw + iUv.xy;
   vTint = (aColor * iColor).rgb * light;
@@ -100,8 +102,9 @@ void main() {
 )";
 }  // namespace
 
-bool MeshProgram::Build(bool textured, bool pointLights) {
-  const std::string vertex = std::string(pointLights ? "#define POINT_LIGHTS\n" : "") + kVertex;
+bool MeshProgram::Build(bool textured, bool pointLights, bool glossy) {
+  const std::string vertex = std::string(pointLights ? "#define POINT_LIGHTS\n" : "") +
+                             (glossy ? "#define GLOSS\n" : "") + kVertex;
   if (!program.Build(textured ? "mesh" : "mesh-plain", vertex.c_str(),
                      textured ? kTexturedFragment : kPlainFragment))
     return false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,7 @@ struct DrawItem {
   GLuint texture;
   bool unlit;
   bool fogged;
+  bool glossy;     // drawn by the programs that add the clear coat
   bool mirrored;   // a negative scale turns the triangles' winding around
   float distance;  // camera to the bounding sphere's centre
   const MeshRenderer* renderer;
@@ -71,7 +73,7 @@ struct CameraPass {
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
   return a.mesh == b.mesh && a.texture == b.texture && a.unlit == b.unlit && a.fogged == b.fogged &&
-         a.mirrored == b.mirrored;
+         a.glossy == b.glossy && a.mirrored == b.mirrored;
 }
 
 bool SameColour(const Color& a, const Color& b) {
@@ -98,8 +100,9 @@ void FrustumPlanes(const Mat4& m, Vec4 out[6]) {
 }  // namespace
 
 struct GlRenderer::Impl {
-  // By texture use and point lights; the point-light variants are built when first needed.
-  gl::MeshProgram meshPrograms[2][2];
+  // By texture use, then by what a variant adds: point lights (1), the clear coat (2). All but
+  // the plain ones are built when first needed.
+  gl::MeshProgram meshPrograms[2][4];
   gl::TextureCache textures;
   gl::SpriteBatch sprites;
   std::unordered_map<std::uint64_t, GpuMesh> meshes;
@@ -121,8 +124,8 @@ struct GlRenderer::Impl {
   }
 
   bool Init() {
-    if (!meshPrograms[0][0].Build(false, false) || !meshPrograms[1][0].Build(true, false) ||
-        !sprites.Init())
+    if (!meshPrograms[0][0].Build(false, false, false) ||
+        !meshPrograms[1][0].Build(true, false, false) || !sprites.Init())
       return false;
     glGenBuffers(1, &instanceVbo);
     items.reserve(4096);
@@ -201,7 +204,7 @@ struct GlRenderer::Impl {
   void Submit(int width, int height);
   void DrawCamera(const CameraPass& pass);
   void DrawMeshes(const CameraPass& pass);
-  const gl::MeshProgram& MeshProgramFor(int textured, bool pointLights);
+  const gl::MeshProgram& MeshProgramFor(int textured, bool pointLights, bool glossy);
 };
 
 void GlRenderer::Impl::PrepareCamera(const RenderSystem& world, const Camera& cam, int width,
@@ -269,8 +272,8 @@ void GlRenderer::Impl::CollectItems(const RenderSystem& world, const Camera& cam
     const Material& m = *r->SharedMaterial();
     if (fogHides && m.Fogged() && distance - radius >= view.fogEnd) continue;
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-    items.push_back(
-        {mesh, textures.Get(m.MainTexture()), m.Unlit(), m.Fogged(), mirrored, distance, r});
+    items.push_back({mesh, textures.Get(m.MainTexture()), m.Unlit(), m.Fogged(), m.Gloss() > 0,
+                     mirrored, distance, r});
   }
 }
 
@@ -285,6 +288,7 @@ void GlRenderer::Impl::OrderBatches(std::size_t firstItem) {
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.unlit != b.unlit) return a.unlit < b.unlit;
     if (a.fogged != b.fogged) return a.fogged < b.fogged;
+    if (a.glossy != b.glossy) return a.glossy < b.glossy;
     if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
     return a.distance < b.distance;
   });
@@ -333,10 +337,13 @@ void GlRenderer::Impl::CollectLights(const RenderSystem& world, const Camera& ca
   }
 }
 
-const gl::MeshProgram& GlRenderer::Impl::MeshProgramFor(int textured, bool pointLights) {
-  gl::MeshProgram& lit = meshPrograms[textured][1];
-  // A variant that fails to build has logged why; the scene is then drawn without point lights.
-  if (pointLights && (lit.Built() || lit.Build(textured != 0, true))) return lit;
+const gl::MeshProgram& GlRenderer::Impl::MeshProgramFor(int textured, bool pointLights,
+                                                        bool glossy) {
+  const int variant = (pointLights ? 1 : 0) | (glossy ? 2 : 0);
+  gl::MeshProgram& wanted = meshPrograms[textured][variant];
+  // A variant that fails to build has logged why; the scene is then drawn without what it adds.
+  if (variant == 0 || wanted.Built() || wanted.Build(textured != 0, pointLights, glossy))
+    return wanted;
   return meshPrograms[textured][0];
 }
 
@@ -376,9 +383,11 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass) {
   // set once, when it is first needed this frame.
   const GLuint white = textures.Get("white");
   const gl::MeshProgram* current = nullptr;
-  bool begun[2] = {false, false};
-  int unlit[2] = {-1, -1};  // uniform state is kept per program
-  int fogged[2] = {-1, -1};
+  constexpr std::size_t kPrograms = sizeof meshPrograms / sizeof meshPrograms[0][0];
+  bool begun[kPrograms] = {};
+  int unlit[kPrograms], fogged[kPrograms];  // uniform state is kept per program
+  std::fill(std::begin(unlit), std::end(unlit), -1);
+  std::fill(std::begin(fogged), std::end(fogged), -1);
   GLuint boundTexture = 0;
   int culling = -1;  // 0 off, 1 front faces wound clockwise on screen, 2 counter-clockwise
   glActiveTexture(GL_TEXTURE0);
@@ -388,22 +397,23 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass) {
     const Batch& batch = batches[b];
     const DrawItem& first = items[batch.begin];
     const int kind = first.texture != white ? 1 : 0;
-    const gl::MeshProgram& program = MeshProgramFor(kind, frame.points > 0);
+    const gl::MeshProgram& program = MeshProgramFor(kind, frame.points > 0, first.glossy);
+    const auto slot = static_cast<std::size_t>(&program - &meshPrograms[0][0]);
     if (&program != current) {
       current = &program;
-      if (begun[kind]) {
+      if (begun[slot]) {
         program.Use();
       } else {
         program.Begin(frame);
-        begun[kind] = true;
+        begun[slot] = true;
       }
     }
-    if (unlit[kind] != static_cast<int>(first.unlit)) {
-      unlit[kind] = first.unlit;
+    if (unlit[slot] != static_cast<int>(first.unlit)) {
+      unlit[slot] = first.unlit;
       program.Unlit(first.unlit);
     }
-    if (fogged[kind] != static_cast<int>(first.fogged)) {
-      fogged[kind] = first.fogged;
+    if (fogged[slot] != static_cast<int>(first.fogged)) {
+      fogged[slot] = first.fogged;
       program.Fogged(first.fogged);
     }
     // The left-handed view shows the meshes' counter-clockwise faces clockwise on screen; open

@@ -32,7 +32,9 @@ class MeshProgram {
  public:
   // textured false builds the variant that ignores the texture (batches drawn with "white");
   // pointLights adds the point lights, which cost every vertex even when there are none.
-  bool Build(bool textured, bool pointLights);
+  // glossy adds the clear coat of materials with a gloss, which every vertex of the other
+  // batches would pay for too if one program held it.
+  bool Build(bool textured, bool pointLights, bool glossy);
   bool Built() const { return program.Id() != 0; }
   // Makes the program current and sets the frame's uniforms.
   void Begin(const MeshFrame& frame) const;

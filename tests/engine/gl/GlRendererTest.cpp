@@ -103,6 +103,36 @@ TEST_F(GlRendererTest, AnUnfoggedSurfaceIsDrawnLastYetStaysBehindWhatIsNearer) {
   EXPECT_GT(beside.b, 245);
 }
 
+// Lit boxes tipped towards the camera in a dim ambient light, so they mirror the made-up sky: the
+// glossy one gains its clear coat, the matte one beside it (drawn by the plain program) is what
+// it was without a glossy box in the scene.
+TEST_F(GlRendererTest, AGlossyMaterialAddsAClearCoatAndLeavesMatteOnesAsTheyWere) {
+  MakeCamera({0, 0, 0, 1});
+  engine::RenderSettings::AmbientLight({0.4f, 0.4f, 0.4f, 1});
+  auto box = [](const Vec3& at, float gloss) {
+    GameObject& obj = GameObject::Create("Box");
+    obj.GetTransform().Position(at);
+    obj.GetTransform().EulerAngles({35, 30, 0});
+    auto material = engine::Material::Create({0.4f, 0.4f, 0.4f, 1});
+    material->Gloss(gloss);
+    obj.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), material);
+    return material;
+  };
+  box({-2, 1, 0}, 0);
+  const auto right = box({2, 1, 0}, 0);
+  Render();
+  const int y = kHeight / 2, leftX = kWidth / 2 - 60, rightX = kWidth / 2 + 60;
+  const Pixel matte = At(leftX, y), twin = At(rightX, y);
+  EXPECT_GT(matte.r, 10);
+  right->Gloss(1);
+  Render();
+  const Pixel still = At(leftX, y), glossy = At(rightX, y);
+  EXPECT_EQ(still.r, matte.r);
+  EXPECT_EQ(still.g, matte.g);
+  EXPECT_EQ(still.b, matte.b);
+  EXPECT_GT(glossy.r + glossy.g + glossy.b, twin.r + twin.g + twin.b + 15);
+}
+
 TEST_F(GlRendererTest, TheViewportLimitsWhatACameraClears) {
   auto& cam = MakeCamera({1, 1, 1, 1});
   cam.Rect({0.5f, 0, 0.5f, 1});
