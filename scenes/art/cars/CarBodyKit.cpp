@@ -229,6 +229,7 @@ CarParts BuildDesign(GameObject& root, const CarDesign& d, const CarPaint& paint
 
   const auto tyre = engine::Mesh::Cylinder(14), hub = engine::Mesh::Cylinder(10);
   const float r = d.wheelRadius;
+  // Front left, front right, rear left, rear right, as the controllers expect.
   for (float z : {d.frontAxleZ, d.rearAxleZ})
     for (float side : {-1.0f, 1.0f}) {
       GameObject& w = GameObject::Create("Wheel", &root);
@@ -240,7 +241,6 @@ CarParts BuildDesign(GameObject& root, const CarDesign& d, const CarPaint& paint
       h.GetTransform().LocalEulerAngles({0, 0, 90});
       parts.wheels.push_back(&w);
     }
-  // Front left, front right, rear left, rear right, as the controllers expect.
 
   const Vec3 headEnd = LampBoxes(root, "HeadLamp", d.headLamp, looks.head);
   const Vec3 tailEnd = LampBoxes(root, "TailLamp", d.tailLamp, looks.tail);
