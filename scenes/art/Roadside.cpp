@@ -269,7 +269,7 @@ void Fence(GameObject& patch, float x, Span span) {
   for (const float y : {0.5f, 0.95f})
     Part(patch, "FenceRail", engine::Mesh::Box(), kit.wood, {x, y, mid},
          {0.08f, 0.12f, span.Length()});
-  for (float z = span.z0 + 5; z < span.z1; z += 10)
+  for (float z = span.z0 + 5; z < span.z1; z += 20)
     Part(patch, "FencePost", engine::Mesh::Box(), kit.wood, {x, 0.6f, z}, {0.14f, 1.2f, 0.14f});
 }
 
@@ -279,8 +279,8 @@ void CityScenery(GameObject& patch, const RoadsideLayout& l, Span span, Dice& di
   for (float z = span.z0 + 4; z < span.z1; z += dice.Range(9, 16))
     for (const float side : {-1.0f, 1.0f}) {
       const float x = side * (half + dice.Range(6, 12));
-      if (dice.Next() < 0.65f) {
-        const Vec3 size(dice.Range(10, 16), dice.Range(14, 44), dice.Range(9, 14));
+      if (dice.Next() < 0.6f) {
+        const Vec3 size(dice.Range(10, 16), dice.Range(12, 40), dice.Range(9, 14));
         Building(patch, {x + side * size.x * 0.5f, 0, z}, size, dice.Pick(kit.facades));
       } else {
         Broadleaf(patch, {x, 0, z}, dice.Range(4, 6.5f), kit.cityTree, dice.Range(0, 90));
@@ -292,11 +292,11 @@ void AutumnScenery(GameObject& patch, const RoadsideLayout& l, Span span, Dice& 
   const Kit& kit = Shared();
   const float half = l.roadWidth / 2;
   for (const float side : {-1.0f, 1.0f}) Fence(patch, side * (half + 4.2f), span);
-  for (float z = span.z0 + 3; z < span.z1; z += dice.Range(7, 12))
+  for (float z = span.z0 + 3; z < span.z1; z += dice.Range(8, 13))
     for (const float side : {-1.0f, 1.0f}) {
       Broadleaf(patch, {side * (half + dice.Range(6, 11)), 0, z}, dice.Range(4.5f, 7.5f),
                 dice.Pick(kit.autumnLeaves), dice.Range(0, 90));
-      if (dice.Next() < 0.6f)
+      if (dice.Next() < 0.35f)
         Broadleaf(patch, {side * (half + dice.Range(15, 30)), 0, z + dice.Range(-3, 3)},
                   dice.Range(6, 9), dice.Pick(kit.autumnLeaves), dice.Range(0, 90));
     }
@@ -334,7 +334,7 @@ void SnowScenery(GameObject& patch, const RoadsideLayout& l, Span span, Dice& di
   for (float z = span.z0 + 3; z < span.z1; z += dice.Range(6, 10))
     for (const float side : {-1.0f, 1.0f}) {
       Pine(patch, {side * (half + dice.Range(6, 12)), 0, z}, dice.Range(5, 8), dice.Range(0, 45));
-      if (dice.Next() < 0.5f)
+      if (dice.Next() < 0.35f)
         Pine(patch, {side * (half + dice.Range(16, 32)), 0, z + dice.Range(-3, 3)},
              dice.Range(7, 10), dice.Range(0, 45));
     }
