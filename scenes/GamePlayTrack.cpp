@@ -64,7 +64,7 @@ packages::racing::CircuitTrackShape TrackShape(const catalogue::LevelEntry& leve
   const packages::racing::TrackSideShape side = TrackSide(level);
   look.roadWidth = level.roadWidth;
   look.verge = side.verge;
-  look.asphalt = Scaled(level.road, 1.5f);
+  look.asphalt = Scaled(level.road, 1.3f);
   look.ground = level.ground;
   look.groundTexture = GroundTexture(level.scenery);
   look.vergeColor = Scaled(level.ground, 0.82f);
@@ -145,7 +145,7 @@ GameObject& Pickup(GameObject& root, const char* tag, const Vec3& at, const Colo
   GameObject& look = GameObject::Create("Look", &o);
   look.GetTransform().LocalScale(Vec3(size * 0.6f, 0.15f, size * 0.6f));
   look.GetTransform().LocalEulerAngles(Vec3(90, 0, 0));
-  look.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(), material);
+  look.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(10), material);
   return o;
 }
 

@@ -90,10 +90,15 @@ class RoadPieces {
                         {0, s1 / look.roadWidth}};
     surface.Quad(Across(a, -edge), Across(a, edge), Across(b, edge), Across(b, -edge), a.up + b.up,
                  {1, 1, 1, 1}, uv);
+    // In a bend the kerb takes the edge line's place.
     const Color& kerb = index % 2 ? look.kerbB : look.kerbA;
     for (const float sign : {-1.0f, 1.0f}) {
-      Band(a, b, sign * edge, sign * half, look.line);
-      Band(a, b, sign * half, sign * (half + look.kerbWidth), kerbs ? kerb : look.vergeColor);
+      if (kerbs) {
+        Band(a, b, sign * edge, sign * (half + look.kerbWidth), kerb);
+      } else {
+        Band(a, b, sign * edge, sign * half, look.line);
+        Band(a, b, sign * half, sign * (half + look.kerbWidth), look.vergeColor);
+      }
       Band(a, b, sign * (half + look.kerbWidth), sign * outerEdge, look.vergeColor);
       Embankment(a, b, sign);
     }

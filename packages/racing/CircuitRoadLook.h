@@ -1,6 +1,6 @@
 #pragma once
 // How a circuit's road is drawn: asphalt between white edge lines, kerbs of red and white
-// blocks along both edges of every bend tighter than kerbRadius, verges from the kerbs out to
+// blocks in their place along both edges of every bend tighter than kerbRadius, verges out to
 // `outerEdge` from the line (under and past the barriers) and, where the road runs above the
 // ground, an embankment down to it. Seen from above, the road's surface is at the line's height.
 //
@@ -26,7 +26,7 @@ struct RoadLook {
   float lineWidth = 0.3f;
   // Bends of a smaller radius get kerbs; each kerb block is about kerbBlock metres long.
   float kerbRadius = 150;
-  float kerbBlock = 2.5f;
+  float kerbBlock = 3.5f;
   // Horizontal metres of embankment per metre the road stands above the ground.
   float embankmentRun = 2;
   // The ground's top, below the road at height 0.

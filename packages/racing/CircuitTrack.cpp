@@ -26,9 +26,10 @@ constexpr float kPieceTurn = 0.1f;
 // A flat straight is one solid piece up to this long.
 constexpr float kLongestPiece = 200;
 constexpr float kFlat = 0.01f;
-// Cells of the ground's grid, metres, and cells across a tile.
-constexpr float kGroundCell = 80;
-constexpr int kTileCells = 4;
+// Cells of the ground's grid, metres, and cells across a tile: fine enough for the fog, which
+// begins a good way off, and few triangles.
+constexpr float kGroundCell = 160;
+constexpr int kTileCells = 2;
 
 struct Outline {
   Vec3 min{1e9f}, max{-1e9f};

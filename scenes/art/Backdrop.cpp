@@ -22,7 +22,7 @@ using engine::Vec3;
 // Inside the race camera's far plane (700 m) from anywhere on the ring's centre.
 constexpr float kNear = 540;
 constexpr float kFar = 620;
-constexpr int kSegments = 96;
+constexpr int kSegments = 60;
 // The ring's foot, below the ground so no gap shows under it.
 constexpr float kFoot = -8;
 

@@ -67,20 +67,20 @@ GameObject& Box(GameObject& parent, const char* name, const std::shared_ptr<Mate
   return Part(parent, name, engine::Mesh::Box(), m, at, size);
 }
 
-// Boxes gathered into one mesh with a colour each: many small pieces, one draw.
-struct BoxMesh {
+// Flat coloured quads gathered into one mesh: many small pieces seen from one side, one draw.
+struct QuadMesh {
   std::vector<engine::Vertex> vertices;
   std::vector<std::uint32_t> indices;
 
-  void Add(const Vec3& centre, const Vec3& size, const Color& color) {
-    const std::shared_ptr<const engine::Mesh>& unit = engine::Mesh::Box();
+  // A rectangle around centre, spanning `across` and `up`, facing `facing`.
+  void Add(const Vec3& centre, const Vec3& across, const Vec3& up, const Vec3& facing,
+           const Color& color) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    for (engine::Vertex v : unit->Vertices()) {
-      v.position = centre + v.position * size;
-      v.color = color;
-      vertices.push_back(v);
-    }
-    for (std::uint32_t i : unit->Indices()) indices.push_back(base + i);
+    const Vec3 a = across * 0.5f, u = up * 0.5f;
+    for (const Vec3& p : {centre - a - u, centre + a - u, centre + a + u, centre - a + u})
+      vertices.push_back({p, facing, {0, 0}, color});
+    // An open mesh is drawn from both sides, so the winding does not matter.
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
 
   void Draw(GameObject& parent, const char* name) {
@@ -126,7 +126,7 @@ std::shared_ptr<const engine::Mesh> RockMesh() {
   return mesh;
 }
 
-// Triangles wound so that they face away from the axis they stand around (the tree's trunk).
+// Triangles with normals that face away from the axis they stand around (the tree's trunk).
 struct Solid {
   std::vector<engine::Vertex> vertices;
   std::vector<std::uint32_t> indices;
@@ -146,7 +146,8 @@ struct Solid {
     indices.insert(indices.end(), {base, base + 1, base + 2});
   }
 
-  // A cone or a frustum of `sides` around the y axis from y0 (radius r0) to y1 (radius r1).
+  // A cone or a frustum of `sides` around the y axis from y0 (radius r0) to y1 (radius r1),
+  // open at its ends: from the road nobody sees a tree from below.
   void Cone(int sides, float y0, float r0, float y1, float r1, const Color& color) {
     auto at = [&](int i, float y, float r) {
       const float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(sides);
@@ -158,7 +159,6 @@ struct Solid {
       const Vec3 c = at(i + 1, y1, r1), d = at(i, y1, r1);
       Triangle(a, b, c, axis, color);
       if (r1 > 0) Triangle(a, c, d, axis, color);
-      if (r0 > 0.3f) Triangle(a, Vec3(0, y0, 0), b, Vec3(0, y0 + 1, 0), color);  // underside
     }
   }
 
@@ -177,22 +177,21 @@ std::shared_ptr<const engine::Mesh> TreeMesh(TreeKind kind) {
   switch (kind) {
     case TreeKind::Broadleaf: {
       const Color leaves{0.2f, 0.5f, 0.2f, 1};
-      s.Cone(5, 0, 0.05f, 0.4f, 0.04f, trunk);
-      s.Cone(6, 0.3f, 0.3f, 0.62f, 0.4f, leaves);
-      s.Cone(6, 0.62f, 0.4f, 1, 0, leaves);
+      s.Cone(4, 0, 0.05f, 0.4f, 0.04f, trunk);
+      s.Cone(6, 0.28f, 0.05f, 0.6f, 0.42f, leaves);
+      s.Cone(6, 0.6f, 0.42f, 1, 0, leaves);
       break;
     }
     case TreeKind::Pine: {
       const Color needles{0.12f, 0.32f, 0.24f, 1};
-      s.Cone(5, 0, 0.04f, 0.25f, 0.03f, trunk);
-      s.Cone(6, 0.18f, 0.3f, 0.65f, 0, needles);
-      s.Cone(6, 0.5f, 0.22f, 1, 0, needles);
+      s.Cone(4, 0, 0.04f, 0.25f, 0.03f, trunk);
+      s.Cone(6, 0.18f, 0.32f, 1, 0, needles);
       break;
     }
     case TreeKind::Palm: {
       const Color fronds{0.3f, 0.55f, 0.2f, 1};
-      s.Cone(5, 0, 0.05f, 0.85f, 0.035f, trunk);
-      s.Cone(6, 0.78f, 0.06f, 0.9f, 0.45f, fronds);
+      s.Cone(4, 0, 0.05f, 0.85f, 0.035f, trunk);
+      s.Cone(6, 0.8f, 0.06f, 0.9f, 0.45f, fronds);
       s.Cone(6, 0.9f, 0.45f, 0.95f, 0, fronds);
       break;
     }
@@ -227,7 +226,7 @@ GameObject& StartGantry(GameObject& parent, const Vec3& position, const Vec3& he
   }
   Box(g, "Beam", tower, {0, 7.4f, 0}, {span + 2.4f, 1.2f, 1});
   // Chequers on both faces of the beam, and the start lamps under it.
-  BoxMesh chequers;
+  QuadMesh chequers;
   const int squares = std::max(8, static_cast<int>(span / 1.2f));
   const float w = span / static_cast<float>(squares);
   for (int row = 0; row < 2; ++row)
@@ -236,8 +235,8 @@ GameObject& StartGantry(GameObject& parent, const Vec3& position, const Vec3& he
       const Color c = dark ? Color{0.05f, 0.05f, 0.05f, 1} : Color{0.97f, 0.97f, 0.97f, 1};
       const float x = -half + w * (static_cast<float>(i) + 0.5f);
       const float y = 7.1f + 0.6f * static_cast<float>(row);
-      chequers.Add({x, y, -0.52f}, {w, 0.6f, 0.04f}, c);
-      chequers.Add({x, y, 0.52f}, {w, 0.6f, 0.04f}, c);
+      for (float face : {-1.0f, 1.0f})
+        chequers.Add({x, y, face * 0.52f}, {w, 0, 0}, {0, 0.6f, 0}, {0, 0, face}, c);
     }
   chequers.Draw(g, "Chequers");
   static const auto lamp = [] {
@@ -271,10 +270,13 @@ GameObject& Grandstand(GameObject& parent, const Vec3& position, const Vec3& hea
   Dice dice(seed);
   constexpr int kRows = 4;
   constexpr float kStep = 1.2f;
-  // Rows rise away from the road (toward -x, the stand's back).
+  // Rows rise away from the road (toward -x, the stand's back), in plain concrete: a stand
+  // fills much of the picture at the start, where a texture's reads would cost the most.
+  static const std::shared_ptr<Material> seats[2] = {Plain({0.72f, 0.72f, 0.7f, 1}),
+                                                     Plain({0.62f, 0.62f, 0.62f, 1})};
   for (int r = 0; r < kRows; ++r) {
     const float h = 0.8f + kStep * 0.7f * static_cast<float>(r);
-    Box(g, "Seats", Concrete(), {-static_cast<float>(r) * kStep, h / 2, 0}, {kStep, h, length});
+    Box(g, "Seats", seats[r % 2], {-static_cast<float>(r) * kStep, h / 2, 0}, {kStep, h, length});
   }
   const float back = -static_cast<float>(kRows) * kStep;
   static const auto roof = Plain({0.85f, 0.85f, 0.88f, 1});
@@ -282,13 +284,15 @@ GameObject& Grandstand(GameObject& parent, const Vec3& position, const Vec3& hea
   Box(g, "Roof", roof, {back / 2, 7.2f, 0}, {-back + 1.5f, 0.3f, length + 1});
   for (float z : {-length / 2, 0.0f, length / 2})
     Box(g, "RoofPost", post, {back, 3.6f, z}, {0.3f, 7.2f, 0.3f});
-  BoxMesh crowd;
+  // The spectators face the road (+x), each a coloured figure on its row.
+  QuadMesh crowd;
   for (int r = 0; r < kRows; ++r) {
     const float top = 0.8f + kStep * 0.7f * static_cast<float>(r);
     for (float z = -length / 2 + 0.6f; z < length / 2 - 0.4f; z += dice.Range(0.8f, 1.6f)) {
       if (dice.Next() < 0.25f) continue;
       const Color& c = kBrightColours[static_cast<std::size_t>(dice.Next() * 5.99f)];
-      crowd.Add({-static_cast<float>(r) * kStep, top + 0.35f, z}, {0.45f, 0.7f, 0.45f}, c);
+      crowd.Add({-static_cast<float>(r) * kStep + 0.3f, top + 0.35f, z}, {0, 0, 0.45f},
+                {0, 0.7f, 0}, {1, 0, 0}, c);
     }
   }
   crowd.Draw(g, "Crowd");
@@ -296,8 +300,8 @@ GameObject& Grandstand(GameObject& parent, const Vec3& position, const Vec3& hea
 }
 
 GameObject& TyreWall(GameObject& parent, const std::vector<Vec3>& stacks) {
-  constexpr int kSides = 6;
-  constexpr float kRadius = 0.52f, kHeight = 0.9f;
+  constexpr int kSides = 5;
+  constexpr float kRadius = 0.55f, kHeight = 0.9f;
   GameObject& w = GameObject::Create("TyreWall", &parent);
   std::vector<engine::Vertex> vertices;
   std::vector<std::uint32_t> indices;

@@ -22,7 +22,7 @@ using packages::racing::CircuitLine;
 constexpr float kBehindBarrier = 1.2f;
 // Bends this tight or tighter get tyre walls on their outside.
 constexpr float kTyreWallRadius = 30;
-constexpr float kGrandstandLength = 40;
+constexpr float kGrandstandLength = 32;
 
 struct Dice {
   std::uint32_t state;
@@ -91,7 +91,7 @@ void Stands(GameObject& root, const CircuitLine& line, Ground& ground, float cle
             Dice& dice) {
   const float outside = OutsideSign(line);
   const float s = 18;
-  const Vec3 at = OnGround(line.At(s) + line.Right(s) * outside * (clearance + 3));
+  const Vec3 at = OnGround(line.At(s) + line.Right(s) * outside * (clearance + 6));
   Grandstand(root, at, FacingRoad(line, s, outside), kGrandstandLength, dice.Seed());
   ground.Keep(at, kGrandstandLength / 2 + 4);
 
@@ -117,7 +117,7 @@ void TyreWalls(GameObject& root, const CircuitLine& line, Ground& ground, float 
     if (!p.bend || p.radius > kTyreWallRadius) continue;
     // On the outside of the bend, from its first sixth to its last.
     const float side = p.turn < 0 ? -1.0f : 1.0f;
-    const float spacing = 1.05f * p.radius / (p.radius + offset);
+    const float spacing = 1.15f * p.radius / (p.radius + offset);
     std::vector<Vec3> stacks;
     for (float s = p.start + p.length / 6; s < p.start + p.length * 5 / 6; s += spacing)
       stacks.push_back(OnGround(line.At(s) + line.Right(s) * side * offset));
@@ -160,7 +160,7 @@ void StreetLights(GameObject& root, const CircuitLine& line, Ground& ground, flo
 // Trees, rocks, cacti or buildings in a band beyond the barriers on both sides.
 void Fill(GameObject& root, const CircuitLine& line, Ground& ground, float clearance,
           TrackScenery theme, Dice& dice) {
-  const float step = theme == TrackScenery::Desert ? 14.0f : theme == TrackScenery::Night ? 16 : 10;
+  const float step = theme == TrackScenery::Desert ? 16.0f : theme == TrackScenery::Night ? 20 : 14;
   const Color rock = theme == TrackScenery::Desert ? Color{0.7f, 0.45f, 0.3f, 1}
                      : theme == TrackScenery::Snow ? Color{0.62f, 0.64f, 0.7f, 1}
                                                    : Color{0.5f, 0.5f, 0.48f, 1};
