@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace scenes::art {
 namespace {
@@ -77,6 +78,103 @@ engine::TextureImage TrackPicture(const std::string& textureName, unsigned seed,
       out[3] = 255;
     }
   return image;
+}
+
+engine::TextureImage TrackPicture(const std::vector<packages::racing::CircuitCorner>& corners,
+                                  const engine::Color& road, const engine::Color& ground,
+                                  int width) {
+  const packages::racing::CircuitLine line(corners);
+  if (!line.Usable()) return TrackPicture("", 0, width);
+  width = std::max(width, 16);
+  const int height = width / 2;
+  std::vector<engine::Vec3> points;
+  engine::Vec3 low(1e9f), high(-1e9f);
+  for (float s = 0; s < line.Length(); s += 2) {
+    points.push_back(line.At(s));
+    low = glm::min(low, points.back());
+    high = glm::max(high, points.back());
+  }
+  // Fitted with a margin, north (+z) up, one scale for both axes.
+  const float margin = 0.12f;
+  const float scale =
+      std::min(static_cast<float>(width) * (1 - 2 * margin) / (high.x - low.x + 1),
+               static_cast<float>(height) * (1 - 2 * margin) / (high.z - low.z + 1));
+  const float cx = (low.x + high.x) / 2, cz = (low.z + high.z) / 2;
+  auto toPixel = [&](const engine::Vec3& p) {
+    return engine::Vec2(static_cast<float>(width) / 2 + (p.x - cx) * scale,
+                        static_cast<float>(height) / 2 - (p.z - cz) * scale);
+  };
+  // Coverage by stamping discs along the line: kerb-wide first, road-wide inside it.
+  std::vector<std::uint8_t> mark(static_cast<std::size_t>(width) * height, 0);
+  const float roadRadius = std::max(1.5f, static_cast<float>(height) * 0.035f);
+  auto stamp = [&](const engine::Vec2& c, float radius, std::uint8_t value) {
+    const int x0 = std::max(0, static_cast<int>(c.x - radius)),
+              x1 = std::min(width - 1, static_cast<int>(c.x + radius) + 1);
+    const int y0 = std::max(0, static_cast<int>(c.y - radius)),
+              y1 = std::min(height - 1, static_cast<int>(c.y + radius) + 1);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        const float dx = static_cast<float>(x) + 0.5f - c.x,
+                    dy = static_cast<float>(y) + 0.5f - c.y;
+        std::uint8_t& m = mark[static_cast<std::size_t>(y) * width + x];
+        if (dx * dx + dy * dy <= radius * radius) m = std::max(m, value);
+      }
+  };
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const engine::Vec2 a = toPixel(points[i]), b = toPixel(points[(i + 1) % points.size()]);
+    const int steps = std::max(1, static_cast<int>(glm::length(b - a) * 2));
+    for (int k = 0; k < steps; ++k) {
+      const engine::Vec2 c = a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps));
+      stamp(c, roadRadius + 1.2f, 1);
+      stamp(c, roadRadius, 2);
+    }
+  }
+  // The start line across the road.
+  const engine::Vec2 start = toPixel(line.At(0));
+  const engine::Vec3 right = line.Right(0);
+  for (float t = -roadRadius; t <= roadRadius; t += 0.5f)
+    stamp(start + engine::Vec2(right.x, -right.z) * t, 0.9f, 3);
+
+  engine::TextureImage image{
+      width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  const Rgb groundRgb{ground.r, ground.g, ground.b},
+      roadRgb{road.r * 1.3f, road.g * 1.3f, road.b * 1.3f};
+  const Rgb groundAlt = Mix(groundRgb, {1, 1, 1}, 0.12f);
+  for (int py = 0; py < height; ++py)
+    for (int px = 0; px < width; ++px) {
+      const float x = static_cast<float>(px) / static_cast<float>(height),
+                  y = static_cast<float>(py) / static_cast<float>(height);
+      const float mottled = 0.5f + 0.5f * std::sin(x * 14.6f + std::sin(y * 10.2f) * 2) *
+                                       std::cos(y * 13.4f - x * 2.6f);
+      Rgb c = Mix(groundRgb, groundAlt, mottled * 0.6f);
+      switch (mark[static_cast<std::size_t>(py) * width + px]) {
+        case 1:
+          c = {0.95f, 0.95f, 0.97f};
+          break;
+        case 2:
+          c = roadRgb;
+          break;
+        case 3:
+          c = {0.97f, 0.97f, 0.97f};
+          break;
+        default:
+          break;
+      }
+      std::uint8_t* out = &image.rgba[(static_cast<std::size_t>(py) * width + px) * 4];
+      out[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255 + 0.5f);
+      out[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255 + 0.5f);
+      out[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255 + 0.5f);
+      out[3] = 255;
+    }
+  return image;
+}
+
+void RegisterTrackPicture(const std::string& textureName,
+                          const std::vector<packages::racing::CircuitCorner>& corners,
+                          const engine::Color& road, const engine::Color& ground) {
+  // Painted once per name: adding a texture again makes renderers upload every texture anew.
+  if (textureName.empty() || engine::Textures::Has(textureName)) return;
+  engine::Textures::Add(textureName, TrackPicture(corners, road, ground));
 }
 
 void RegisterTrackPicture(const std::string& textureName, unsigned seed) {

@@ -1,10 +1,12 @@
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/LevelCatalogue.h"
 #include "game/levels/MenuTracks.h"
 #include "game/levels/ModeSelection.h"
 #include "game/menus/StorePrices.h"
@@ -88,8 +90,14 @@ ModeSelection& BuildRaceSetupPanel(GameObject& canvas) {
   auto& setup = panel.AddComponent<ModeSelection>();
   Ref<ModeSelection> self = &setup;
   setup.menuTracks = levels::MenuTracks(catalogue::LoadTracks());
+  // Track N races level N's circuit, so its preview shows that circuit in the level's colours.
+  const std::vector<catalogue::LevelEntry> levelList = catalogue::LoadLevels();
   for (std::size_t i = 0; i < setup.menuTracks.size(); ++i) {
-    art::RegisterTrackPicture(setup.menuTracks[i].image, static_cast<unsigned>(i));
+    if (i < levelList.size())
+      art::RegisterTrackPicture(setup.menuTracks[i].image, catalogue::TrackCorners(levelList[i]),
+                                levelList[i].road, levelList[i].ground);
+    else
+      art::RegisterTrackPicture(setup.menuTracks[i].image, static_cast<unsigned>(i));
     // Track N is level N's product: the store's price for it is the one the window shows.
     setup.menuTracks[i].realPrice = menus::RealPriceOf(setup.menuTracks[i].ProductId);
   }
