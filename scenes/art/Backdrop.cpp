@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/art/Dice.h"
 
 namespace scenes::art {
 namespace {
@@ -25,20 +26,6 @@ constexpr float kFar = 620;
 constexpr int kSegments = 60;
 // The ring's foot, below the ground so no gap shows under it.
 constexpr float kFoot = -8;
-
-struct Dice {
-  std::uint32_t state;
-  explicit Dice(std::uint32_t seed) : state(seed * 2246822519u + 374761393u) {
-    if (state == 0) state = 1;
-  }
-  float Next() {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return static_cast<float>(state >> 8) / 16777216.0f;
-  }
-  float Range(float a, float b) { return a + (b - a) * Next(); }
-};
 
 Color Mix(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
@@ -194,7 +181,7 @@ void Skyline(RingMesh& m, Dice& dice, const Color& tint, const Color& sky) {
 GameObject& Backdrop(GameObject& parent, BackdropKind kind, const Color& tint, const Color& sky,
                      std::uint32_t seed) {
   GameObject& root = GameObject::Create("Backdrop", &parent);
-  Dice dice(seed);
+  Dice dice(seed, 374761393u, 2246822519u);
   RingMesh m;
   switch (kind) {
     case BackdropKind::Hills:

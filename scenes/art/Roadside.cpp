@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SignPainter.h"
 #include "engine/render/Texture.h"
+#include "scenes/art/Dice.h"
 #include "scenes/art/MeshPart.h"
 #include "scenes/art/RoadMarkings.h"
 
@@ -31,24 +32,6 @@ struct Span {
   float z0, z1;
   bool Holds(float z) const { return z >= z0 && z < z1; }
   float Length() const { return z1 - z0; }
-};
-
-struct Dice {
-  std::uint32_t state;
-  explicit Dice(std::uint32_t seed) : state(seed * 2654435761u + 7) {
-    if (state == 0) state = 1;
-  }
-  float Next() {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return static_cast<float>(state >> 8) / 16777216.0f;
-  }
-  float Range(float a, float b) { return a + (b - a) * Next(); }
-  template <class T, std::size_t N>
-  const T& Pick(const std::array<T, N>& from) {
-    return from[std::min(N - 1, static_cast<std::size_t>(Next() * N))];
-  }
 };
 
 MaterialRef Plain(const Color& c) {
@@ -447,7 +430,7 @@ std::string RegionName(Theme theme) {
 
 GameObject& Roadside(GameObject& parent, const RoadsideLayout& layout, Theme theme, Theme from,
                      std::uint32_t seed) {
-  Dice dice(seed);
+  Dice dice(seed, 7);
   GameObject& root = GameObject::Create("Roadside", &parent);
   if (from == theme) {
     Dress(root, layout, theme, {0, layout.length}, dice);

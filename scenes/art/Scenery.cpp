@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/art/Dice.h"
 #include "scenes/art/MeshPart.h"
 
 namespace scenes::art {
@@ -43,18 +44,6 @@ ThemeLook LookOf(Theme t) {
       return {{0.35f, 0.55f, 0.25f, 1}, "grass", {0.2f, 0.5f, 0.2f, 1}};
   }
 }
-
-// Deterministic per-patch numbers (xorshift), so scenery never touches the game's random source.
-struct Dice {
-  std::uint32_t state;
-  float Next() {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return static_cast<float>(state >> 8) / 16777216.0f;
-  }
-  float Range(float a, float b) { return a + (b - a) * Next(); }
-};
 
 const std::shared_ptr<Material>& Metal() {
   static const auto m = Material::Create({0.45f, 0.47f, 0.5f, 1});
@@ -134,7 +123,7 @@ GameObject& StreetLight(GameObject& parent, const Vec3& position, bool armToward
 
 GameObject& RoadPatch(GameObject& parent, const RoadPatchLayout& layout, Theme theme,
                       std::uint32_t seed) {
-  Dice dice{seed * 2654435761u + 1};
+  Dice dice(seed, 1);
   const ThemeLook look = LookOf(theme);
   const float roadWidth = layout.laneWidth * static_cast<float>(layout.lanes);
   const float half = roadWidth * 0.5f;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Units.h"
+#include "scenes/art/Dice.h"
 
 namespace scenes::art {
 namespace {
@@ -32,20 +33,6 @@ struct Weighted {
   std::shared_ptr<const engine::Mesh> Build(const char* name) {
     return std::make_shared<const engine::Mesh>(name, std::move(vertices), std::move(indices));
   }
-};
-
-struct Dice {
-  std::uint32_t state;
-  explicit Dice(std::uint32_t seed) : state(seed * 2654435761u + 0x9e3779b9u) {
-    if (state == 0) state = 1;
-  }
-  float Next() {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return static_cast<float>(state >> 8) / 16777216.0f;
-  }
-  float Range(float a, float b) { return a + (b - a) * Next(); }
 };
 
 // Smooth noise round the ring in 0..1: `points` random values eased into each other, the last

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/art/Dice.h"
 #include "scenes/art/MeshPart.h"
 
 namespace scenes::art {
@@ -17,21 +18,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Material;
 using engine::Vec3;
-
-// Deterministic numbers from a seed (xorshift), so props never touch the game's random source.
-struct Dice {
-  std::uint32_t state;
-  explicit Dice(std::uint32_t seed) : state(seed * 2654435761u + 0x9e3779b9u) {
-    if (state == 0) state = 1;
-  }
-  float Next() {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return static_cast<float>(state >> 8) / 16777216.0f;
-  }
-  float Range(float a, float b) { return a + (b - a) * Next(); }
-};
 
 const std::array<Color, 6> kBrightColours = {
     Color{0.9f, 0.2f, 0.15f, 1}, Color{0.15f, 0.45f, 0.9f, 1},  Color{0.95f, 0.8f, 0.1f, 1},

@@ -6,6 +6,7 @@
 
 #include "packages/racing/CircuitLine.h"
 #include "scenes/art/Backdrop.h"
+#include "scenes/art/Dice.h"
 #include "scenes/art/Scenery.h"
 #include "scenes/art/TrackProps.h"
 
@@ -23,21 +24,6 @@ constexpr float kBehindBarrier = 1.2f;
 // Bends this tight or tighter get tyre walls on their outside.
 constexpr float kTyreWallRadius = 30;
 constexpr float kGrandstandLength = 32;
-
-struct Dice {
-  std::uint32_t state;
-  explicit Dice(std::uint32_t seed) : state(seed * 2654435761u + 12345u) {
-    if (state == 0) state = 1;
-  }
-  float Next() {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return static_cast<float>(state >> 8) / 16777216.0f;
-  }
-  float Range(float a, float b) { return a + (b - a) * Next(); }
-  std::uint32_t Seed() { return state; }
-};
 
 // Where things may stand: away from every part of the line (and its embankments), and away
 // from what already stands in a kept area.
@@ -250,7 +236,7 @@ GameObject& BuildTrackScenery(GameObject& parent, const CircuitLine& line,
                               const TrackSceneryPlan& plan) {
   GameObject& root = GameObject::Create("Scenery", &parent);
   root.GetTransform().SetPositionAndRotation(Vec3(0), engine::Identity());
-  Dice dice(plan.seed);
+  Dice dice(plan.seed, 12345u);
   Backdrop(root, BackdropOf(plan.theme), BackdropTint(plan.theme), plan.sky, dice.Seed());
   if (!line.Usable()) return root;
   Ground ground(line, plan.clearance);
