@@ -86,7 +86,6 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
   boostSound.Pitch(1.6f);
   // Over the car's own motor, so only a little of it.
   boostSound.Volume(0.25f);
-  // Over the car's own motor, so only a little of it.
   boostSound.OutputGroup("SFX");
   fx.boostActiveFx = &boost;
   fx.trafficHitExplosionEffect = explosion;
