@@ -29,7 +29,8 @@ packages::racing::TrackSideShape TrackSide(const catalogue::LevelEntry& level);
 // The player's cars, indexed like the car catalogue, with the effects of fx/effects.json.
 std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<catalogue::CarEntry>& cars);
 // The computer-driven opponents of the grid's other count slots: opponent i is entry i of the
-// opponents in cars.json, round again when there are fewer.
+// opponents in cars.json, round again when there are fewer, in its catalogue body and in the
+// first paint of its own and the others' that stands apart from the player car's.
 std::vector<engine::PrefabRef> OpponentTemplates(int count);
 
 struct RaceScreen {

@@ -1,6 +1,7 @@
 // The race car templates of the level races: the player's cars, one per catalogue entry, and
 // the computer-driven opponents.
 #include <memory>
+#include <optional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
@@ -13,8 +14,8 @@
 #include "packages/vehicle/CarBuilder.h"
 #include "scenes/CarSounds.h"
 #include "scenes/GamePlayBuild.h"
-#include "scenes/art/LowPolyCar.h"
 #include "scenes/art/ParticleEffect.h"
+#include "scenes/art/cars/CarBodyKit.h"
 #include "scenes/art/cars/CarModels.h"
 
 namespace scenes::gameplay {
@@ -37,12 +38,6 @@ GameObject& ViewPoint(GameObject& car, const char* name, const catalogue::Camera
   point.GetTransform().LocalPosition(view.position);
   point.GetTransform().LocalEulerAngles(view.rotation);
   return point;
-}
-
-void Looks(GameObject& root, packages::vehicle::CarController& controller, const Color& paint) {
-  GameObject& body = GameObject::Create("Body", &root);
-  const art::CarParts parts = art::BuildLowPolyCar(body, paint, {}, true);
-  controller.WheelModels(parts.wheels);
 }
 
 void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
@@ -86,11 +81,21 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
   shot.leftpos = &ViewPoint(root, "LeftView", effects.crashLeftView);
 }
 
-void BuildOpponent(GameObject& root, const catalogue::OpponentEntry& opponent) {
+// An opponent in its catalogue body. Its own paint comes first, then the other opponents' and
+// white and black (one of which always stands apart), so that none wears the player's paint:
+// the player's car is on the grid by the time the opponents are placed.
+void BuildOpponent(GameObject& root, const catalogue::OpponentEntry& opponent,
+                   const std::vector<Color>& paints) {
   root.Tag("Opponent");
   auto& controller = packages::vehicle::BuildCarPhysics(root, opponent.race);
   controller.InputSource(packages::vehicle::CarInputSource::External);
-  Looks(root, controller, opponent.color);
+  const GameObject* player = GameObject::FindWithTag("Player");
+  const art::cars::CarPaint paint{
+      art::cars::PaintApartFrom(paints, player ? art::cars::PaintOf(*player) : std::nullopt),
+      opponent.rimColor};
+  GameObject& body = GameObject::Create("Body", &root);
+  controller.WheelModels(
+      art::cars::BuildDesign(body, art::cars::DesignOf(opponent.model), paint, true).wheels);
   root.AddComponent<VehicleStats>().randomizeRacerName = true;
 }
 
@@ -111,11 +116,15 @@ std::vector<engine::PrefabRef> OpponentTemplates(int count) {
   const std::vector<catalogue::OpponentEntry> opponents = catalogue::LoadOpponents();
   std::vector<engine::PrefabRef> templates;
   for (int i = 0; i < count && !opponents.empty(); ++i) {
-    const catalogue::OpponentEntry& opponent =
-        opponents[static_cast<std::size_t>(i) % opponents.size()];
-    templates.push_back(std::make_shared<engine::Prefab>(
-        engine::Prefab{"Opponent" + std::to_string(i),
-                       [opponent](GameObject& root) { BuildOpponent(root, opponent); }}));
+    const std::size_t own = static_cast<std::size_t>(i) % opponents.size();
+    std::vector<Color> paints;
+    for (std::size_t k = 0; k < opponents.size(); ++k)
+      paints.push_back(opponents[(own + k) % opponents.size()].color);
+    paints.insert(paints.end(), {Color{1, 1, 1, 1}, Color{0.02f, 0.02f, 0.02f, 1}});
+    templates.push_back(std::make_shared<engine::Prefab>(engine::Prefab{
+        "Opponent" + std::to_string(i), [opponent = opponents[own], paints](GameObject& root) {
+          BuildOpponent(root, opponent, paints);
+        }}));
   }
   return templates;
 }

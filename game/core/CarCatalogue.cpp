@@ -135,6 +135,9 @@ std::vector<OpponentEntry> OpponentsOf(const CatalogueList& list) {
     }
     OpponentEntry opponent;
     entry.Colour("color", opponent.color);
+    entry.Colour("rimColor", opponent.rimColor);
+    opponent.model = static_cast<CarModel>(i % kCarModelCount);
+    entry.Name("model", opponent.model, CarModelFromName, CarModelName);
     ReadRace(entry.Block("race"), opponent.race);
     opponents.push_back(opponent);
   }
@@ -189,6 +192,7 @@ std::vector<OpponentEntry> BuiltInOpponents() {
                                      {0.2f, 0.2f, 0.2f, 1}}) {
     OpponentEntry opponent;
     opponent.color = paint;
+    opponent.model = static_cast<CarModel>(opponents.size() % kCarModelCount);
     opponent.race.topSpeedKmh = 150;
     opponent.race.maxNitroSpeedKmh = 200;
     opponents.push_back(opponent);

@@ -10,10 +10,11 @@
 // "frictionSlip" for the tyres' grip); what it leaves out keeps CarSettings' default.
 // "model" names the body the car is drawn with (CarModelName); without one, car i takes body
 // i round the list, so the cars still look apart.
-// Beside the cars, the computer-driven opponents of the level races, each with its paint and a
-// "race" block read the same way; an entry that is no object is skipped, and when none is left
-// the built-in seven are used:
-//   "opponents": [{"color": [r, g, b], "race": {"topSpeedKmh": 150, ...}}]
+// Beside the cars, the computer-driven opponents of the level races, each with its paint, the
+// catalogue body it is drawn with ("model", as a car's; without one, opponent i takes body i
+// round the list) and a "race" block read the same way; an entry that is no object is skipped,
+// and when none is left the built-in seven are used:
+//   "opponents": [{"color": [r, g, b], "model": "coupe", "race": {"topSpeedKmh": 150, ...}}]
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,8 @@ struct CarEntry {
 
 struct OpponentEntry {
   engine::Color color{0.15f, 0.35f, 0.85f, 1};
+  engine::Color rimColor{0.8f, 0.8f, 0.82f, 1};
+  CarModel model = CarModel::Hatch;
   packages::vehicle::CarSettings race;
 };
 

@@ -80,11 +80,7 @@ const std::array<ModelLook, 7>& Looks() {
 // The first of the model's paints that stands apart from the player's, so no traffic car is
 // taken for the player's.
 engine::Color PaintBeside(const ModelLook& look, const std::optional<engine::Color>& player) {
-  if (!player) return look.paints[0];
-  for (const engine::Color& paint : look.paints)
-    if (scenes::art::cars::PaintDistance(paint, *player) >= scenes::art::cars::kMinPaintDistance)
-      return paint;
-  return look.paints[0];
+  return scenes::art::cars::PaintApartFrom(look.paints, player);
 }
 
 const ModelLook* FindLook(const std::string& name) {

@@ -1,6 +1,6 @@
 // The catalogue's cars as the player sees them: each builds a model of its own (its family's
 // silhouette), the showroom, the endless run and the level race show the chosen car's model, and
-// no traffic car on the highway wears the player's paint.
+// no traffic car on the highway nor any opponent in a race wears the player's paint.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -135,6 +135,33 @@ TEST_F(CarModelsTest, NoTrafficCarWearsThePlayersPaint) {
       EXPECT_GE(PaintDistance(*worn, paint), scenes::art::cars::kMinPaintDistance)
           << car->Name() << " beside " << cars[static_cast<std::size_t>(index)].name;
     }
+  }
+}
+
+TEST_F(CarModelsTest, OpponentsRaceInCatalogueBodiesAndNeverInThePlayersPaint) {
+  std::set<std::string> bodies;
+  for (int model = 0; model < catalogue::kCarModelCount; ++model)
+    bodies.insert(
+        std::string(scenes::art::cars::DesignOf(static_cast<catalogue::CarModel>(model)).name) +
+        "Body");
+  for (int index = 0; index < static_cast<int>(cars.size()); ++index) {
+    const catalogue::CarEntry& car = cars[static_cast<std::size_t>(index)];
+    Choose(index);
+    Load("GamePlay");
+    const std::vector<const engine::GameObject*> opponents = Tagged("Opponent");
+    ASSERT_GE(opponents.size(), 2u) << car.name;
+    std::set<std::string> worn;
+    for (const engine::GameObject* opponent : opponents) {
+      const engine::MeshRenderer* body = BodyOf(*opponent);
+      ASSERT_NE(body, nullptr) << opponent->Name();
+      EXPECT_TRUE(bodies.count(body->Mesh()->Name())) << body->Mesh()->Name();
+      worn.insert(body->Mesh()->Name());
+      const std::optional<engine::Color> paint = PaintOf(*opponent);
+      ASSERT_TRUE(paint) << opponent->Name();
+      EXPECT_GE(PaintDistance(*paint, car.color), scenes::art::cars::kMinPaintDistance)
+          << opponent->Name() << " beside " << car.name;
+    }
+    EXPECT_GE(worn.size(), 2u) << car.name;
   }
 }
 

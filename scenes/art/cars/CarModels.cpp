@@ -46,6 +46,15 @@ float PaintDistance(const engine::Color& a, const engine::Color& b) {
   return glm::length(engine::Vec3(a.r - b.r, a.g - b.g, a.b - b.b));
 }
 
+engine::Color PaintApartFrom(std::span<const engine::Color> paints,
+                             const std::optional<engine::Color>& avoid) {
+  if (paints.empty()) return {1, 1, 1, 1};
+  if (!avoid) return paints.front();
+  for (const engine::Color& paint : paints)
+    if (PaintDistance(paint, *avoid) >= kMinPaintDistance) return paint;
+  return paints.front();
+}
+
 std::optional<engine::Color> PaintOf(const engine::GameObject& car) {
   for (const engine::MeshRenderer* r : car.GetComponentsInChildren<engine::MeshRenderer>(true))
     if (r->GetGameObject().Name() == "Body" && r->SharedMaterial())
