@@ -64,6 +64,7 @@ const char* Usage() {
          "       laneshift --headless [--data-dir DIR] [--scene NAME] [--seed N]\n"
          "                 (--seconds S | --frames N) [--fps F] [--autopilot]\n"
          "                 [--press NAME@T]... [--hold NAME@T1-T2]... [--click OBJECT@T]...\n"
+         "                 [--tap X,Y@T]... [--swipe X1,Y1-X2,Y2@T]...\n"
          "                 [--report FILE|-] [--verbose]\n"
          "The development log goes to laneshift.log in the data folder; stderr shows its\n"
          "warnings and errors, and every line with --verbose.\n";
@@ -127,6 +128,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       HeldAction h;
       if (!value(v) || !ParseHeld(v, h)) return "--hold needs NAME@FROM-TO with FROM before TO";
       o.holds.push_back(h);
+    } else if (a == "--tap" || a == "--swipe") {
+      const bool swipe = a == "--swipe";
+      std::optional<PointerGesture> g;
+      if (value(v)) g = ParseGesture(v, swipe);
+      if (!g)
+        return a + (swipe ? " needs X1,Y1-X2,Y2@SECONDS" : " needs X,Y@SECONDS") +
+               " inside 1920x1080";
+      o.gestures.push_back(*g);
     } else if (a == "--report") {
       if (!value(v) || v.empty()) return "--report needs a file or -";
       o.report = v;

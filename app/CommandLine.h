@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/GestureOptions.h"
+
 namespace app {
 
 // The longest scripted run: about six months of play at 60 frames a second, far past any real
@@ -40,7 +42,8 @@ struct Options {
   std::vector<TimedAction> presses;
   std::vector<TimedAction> clicks;
   std::vector<HeldAction> holds;
-  std::optional<std::string> report;  // a file path, or "-" for standard output
+  std::vector<PointerGesture> gestures;  // --tap and --swipe, in the order given
+  std::optional<std::string> report;     // a file path, or "-" for standard output
   std::optional<std::string> screenshot;
   int width = 1280;
   int height = 720;

@@ -11,6 +11,7 @@ constexpr double kClickPatience = 1.0;
 }  // namespace
 
 void ScriptedInput::BeforeFrame(double now) {
+  pointers.BeforeFrame(now);
   for (std::size_t i = 0; i < options.presses.size(); ++i) {
     const TimedAction& press = options.presses[i];
     if (pressed[i] && !released[i]) {

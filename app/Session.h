@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/PointerGestures.h"
 
 namespace app {
 
@@ -13,8 +14,8 @@ namespace app {
 // message on stderr) when the scene is unknown.
 bool Prepare(const Options& options);
 
-// Feeds --press, --hold and --click actions into the input layer at their simulated times. A
-// name is held while any of its --hold spans covers the frame's start.
+// Feeds --press, --hold, --click, --tap and --swipe actions into the input layer at their
+// simulated times. A name is held while any of its --hold spans covers the frame's start.
 class ScriptedInput {
  public:
   explicit ScriptedInput(const Options& options) : options(options) {}
@@ -27,6 +28,7 @@ class ScriptedInput {
   std::vector<bool> released = std::vector<bool>(options.presses.size(), false);
   std::vector<bool> clicked = std::vector<bool>(options.clicks.size(), false);
   std::map<std::string, bool> holding;
+  ScriptedPointers pointers{options.gestures};
 };
 
 struct RunStats {

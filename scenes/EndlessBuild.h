@@ -14,6 +14,10 @@ namespace scenes::endless {
 // The heads-up display, the pause, end and loading screens and the on-screen LEFT and RIGHT
 // buttons; stores the UI references in the run controller and wires its buttons.
 void BuildHud(GameplayController& run);
+// The one-thumb controls the player chose (EndlessTouch), as the HUD's first children: the
+// window's halves as LEFT and RIGHT, or an area that turns swipes into them; nothing for the
+// pads alone.
+void BuildTouchControls(engine::GameObject& hud);
 
 // The car templates, one per catalogue entry, indexed like the catalogue.
 std::vector<engine::PrefabRef> PlayerCarTemplates(const std::vector<catalogue::CarEntry>& cars,

@@ -138,6 +138,7 @@ void BuildHud(GameplayController& run) {
   canvas.AddComponent<engine::Canvas>();
   GameObject& hud = GameObject::Create("Hud", &canvas);
   hud.AddComponent<engine::RectTransform>().Stretch();
+  BuildTouchControls(hud);
   const auto left = engine::TextAnchor::MiddleLeft;
   const ui::Palette& palette = ui::CurrentTheme().palette;
   auto bar = [&](const std::string& name, engine::Color fill) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Accessibility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Units.h"
@@ -119,7 +120,8 @@ void HitFlash::LateUpdate() {
     image->SetColor(c);
     if (left <= 0) image->GetGameObject().SetActive(false);
   }
-  if (engine::RectTransform* rect = shaken.Get()) {
+  // With reduced motion the readout stays put; the tint still tells of the hit.
+  if (engine::RectTransform* rect = shaken.Get(); rect && !engine::Accessibility::ReducedMotion()) {
     const float swing = std::sin((1 - strength) * wobbles * 2 * engine::kPi);
     rect->AnchoredPosition(home + engine::Vec2{amplitude * strength * swing, 0});
   }

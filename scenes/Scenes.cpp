@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include "game/audio/AccessSettings.h"
+
 namespace scenes {
 
 void RegisterAll() {
@@ -9,6 +11,8 @@ void RegisterAll() {
   RegisterEndless();
   RegisterMainMenu();
   RegisterGamePlay();
+  // The data folder is known by now; the looks the player chose hold from the first scene.
+  AccessSettings::Apply();
 }
 
 }  // namespace scenes

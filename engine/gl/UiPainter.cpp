@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UISystem.h"
 
@@ -269,7 +270,7 @@ void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) 
   input.wrap = text.Wrap();
   if (caretField && std::fmod(Time::UnscaledNow(), 1.0) < 0.5)
     input.caret = caretField->CaretPosition();
-  if (!layout.Lay(input, metrics)) return;
+  if (!LayScaled(layout, input, metrics, UISystem::Get().TextScale())) return;
 
   looks.clear();
   const Color base = text.GetColor();

@@ -92,6 +92,10 @@ void UISystem::ScreenSize(int width, int height) {
   screenHeight = height;
 }
 
+void UISystem::TextScale(float value) {
+  textScale = value >= 1 && value <= 2 ? value : 1;
+}
+
 float UISystem::Scale() const {
   return std::min(screenWidth / kReferenceWidth, screenHeight / kReferenceHeight);
 }

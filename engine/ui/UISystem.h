@@ -51,6 +51,9 @@ class UISystem final : public System {
   int ScreenHeight() const { return screenHeight; }
   // Pixels per reference unit.
   float Scale() const;
+  // The player's text size, 1 to 2 (TextFit.h says how a text takes it); 1 by default.
+  float TextScale() const { return textScale; }
+  void TextScale(float value);
   Rect ReferenceToScreen(const Rect& reference) const;
   Vec2 ScreenToReference(Vec2 screen) const;
 
@@ -97,6 +100,7 @@ class UISystem final : public System {
 
   int screenWidth = 1920;
   int screenHeight = 1080;
+  float textScale = 1;
   std::vector<Canvas*> canvases;
   // The enabled graphics, by address: a sorted vector keeps its room, so switching a graphic
   // on and off (a cue, a flash, an indicator) asks nothing of the heap.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Accessibility.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -73,7 +74,8 @@ void cutSceneOnCollision::FixedUpdate() {
 void cutSceneOnCollision::StepShot(const engine::Ref<engine::GameObject>& target, float roll,
                                    float t) {
   const float eased = engine::Clamp01(t);
-  engine::GameObject* pivot = rcccam.Get();
+  // With reduced motion the shot keeps its slow motion and sparks but not its swing.
+  engine::GameObject* pivot = engine::Accessibility::ReducedMotion() ? nullptr : rcccam.Get();
   if (engine::GameObject* goal = target.Get(); pivot && goal) {
     engine::Transform& p = pivot->GetTransform();
     const engine::Transform& g = goal->GetTransform();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Accessibility.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -93,6 +94,11 @@ void CameraShaker::ApplyShake(float dt) {
       shakes[kept - 1] = std::move(shakes[i]);
   }
   shakes.resize(kept);
+  // The shakes run on as they would (their state is the game's), but the view keeps still.
+  if (engine::Accessibility::ReducedMotion()) {
+    positionOffset = engine::Vec3(0);
+    rotationOffset = engine::Vec3(0);
+  }
   if (positionOffset == engine::Vec3(0) && rotationOffset == engine::Vec3(0)) return;
   engine::Transform& t = GetTransform();
   basePosition = t.LocalPosition();

@@ -5,7 +5,8 @@
 // the base back (unless the game has set a new pose meanwhile). So the game's follow camera
 // sets its pose each frame as if there were no shake, code during the frame sees the unshaken
 // pose, and a camera nobody moves returns exactly to where it was once the shakes are silent.
-// Shakes advance in scaled time, so a paused game freezes them.
+// Shakes advance in scaled time, so a paused game freezes them. With reduced motion
+// (engine::Accessibility) they advance as ever but offset nothing.
 #include <cstdint>
 #include <memory>
 #include <vector>
