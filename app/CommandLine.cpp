@@ -66,6 +66,9 @@ const char* Usage() {
          "                 [--press NAME@T]... [--hold NAME@T1-T2]... [--click OBJECT@T]...\n"
          "                 [--tap X,Y@T]... [--swipe X1,Y1-X2,Y2@T]...\n"
          "                 [--report FILE|-] [--verbose]\n"
+         "       laneshift [--headless] --replay FILE [--replay-speed 1|2|4] [--report FILE|-]\n"
+         "       any run may add --record FILE (its replay) or --daily YYYY-MM-DD (that day's\n"
+         "       endless road, instead of --scene and --seed)\n"
          "The development log goes to laneshift.log in the data folder; stderr shows its\n"
          "warnings and errors, and every line with --verbose.\n";
 }
@@ -79,6 +82,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       out = args[++i];
       return true;
     };
+    std::string replayError;
+    if (ParseReplayOption(args, i, o.replay, replayError)) {
+      if (!replayError.empty()) return replayError;
+      continue;
+    }
     std::string v;
     if (a == "--headless") {
       o.headless = true;
@@ -148,7 +156,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (o.help) return o;
   if (o.seconds && o.frames) return "give either --seconds or --frames, not both";
-  if (o.headless && !o.seconds && !o.frames) return "--headless needs --seconds or --frames";
+  if (o.replay.replayFile && (o.replay.dailyDate || o.seconds || o.frames))
+    return "--replay plays the run the file holds: leave out --daily, --seconds and --frames";
+  if (o.headless && !o.seconds && !o.frames && !o.replay.replayFile)
+    return "--headless needs --seconds or --frames";
   if (o.seconds)
     if (auto error = CheckRunLength(*o.seconds, o.fps)) return *error;
   if (o.headless && o.screenshot) return "--screenshot needs a window; leave out --headless";

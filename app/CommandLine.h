@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/ReplayOptions.h"
+
 #include "app/GestureOptions.h"
 
 namespace app {
@@ -50,6 +52,8 @@ struct Options {
   bool fullscreen = false;
   // Every line of the development log on stderr, not only its warnings and errors.
   bool verbose = false;
+  // --record, --replay, --replay-speed and --daily.
+  ReplayOptions replay;
 
   // Frames a scripted run renders: --frames, or --seconds at --fps; 0 when neither is given.
   // A parsed command line always gives 1 to kMaxFrames when either is given.

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "app/RunTape.h"
 #include "app/Session.h"
 #include "engine/audio/OpenALBackend.h"
 #include "engine/core/Engine.h"
@@ -82,7 +83,10 @@ nlohmann::ordered_json MemoryMiB() {
 }
 }  // namespace
 
-int RunWindowed(const Options& options) {
+int RunWindowed(const Options& given) {
+  Options options = given;
+  std::optional<replay::Replay> playing;
+  if (!RunTape::Resolve(options, playing)) return 2;
   engine::WindowOptions wo;
   wo.width = options.width;
   wo.height = options.height;
@@ -139,6 +143,9 @@ int RunWindowed(const Options& options) {
     frameBudget = kDefaultScreenshotFrames;
 
   ScriptedInput script(options);
+  RunTape tape(options, std::move(playing), engine);
+  // A replay runs this many of its recorded frames for each one drawn.
+  const int framesPerDraw = tape.Playing() ? options.replay.replaySpeed : 1;
   RunStats stats;
   std::optional<double> firstFrameSeconds;
   // Each frame's own work (logic, drawing and the swap), without the pacer's wait.
@@ -179,17 +186,24 @@ int RunWindowed(const Options& options) {
       engine::ReopenLostOpenALOutput();
       lastDeviceCheck = now;
     }
-    const float delta = scripted ? fixedDelta : std::chrono::duration<float>(now - last).count();
+    const float liveDelta =
+        scripted ? fixedDelta : std::chrono::duration<float>(now - last).count();
     last = now;
     render.ScreenSize(window->Width(), window->Height());
     engine::UISystem::Get().ScreenSize(window->Width(), window->Height());
-    script.BeforeFrame(simulated);
-    const bool lastFrame = scripted && stats.frames + 1 >= frameBudget;
-    // An unchanged picture is not drawn again, but a screenshot reads the back buffer.
-    if (lastFrame && options.screenshot) gl.Invalidate();
-    engine.Frame(delta);
-    simulated += delta;
-    ++stats.frames;
+    bool lastFrame = false;
+    for (int step = 0; step < framesPerDraw && !lastFrame; ++step) {
+      const float delta = tape.Delta(stats.frames, liveDelta);
+      if (!tape.Playing()) script.BeforeFrame(simulated);
+      tape.BeforeFrame(stats.frames);
+      lastFrame = scripted && stats.frames + 1 >= frameBudget;
+      // An unchanged picture is not drawn again, but a screenshot reads the back buffer.
+      if (lastFrame && options.screenshot) gl.Invalidate();
+      engine.Frame(delta);
+      tape.AfterFrame(delta);
+      simulated += delta;
+      ++stats.frames;
+    }
     if (lastFrame && options.screenshot) screenshotOk = window->SaveScreenshot(*options.screenshot);
     // Not drawn, the window keeps showing the same picture: there is nothing to swap.
     if (gl.Drew()) window->SwapBuffers();
@@ -200,6 +214,7 @@ int RunWindowed(const Options& options) {
     if (lastFrame) break;
     std::this_thread::sleep_until(pacer.NextFrame(end, engine::Time::TargetFrameRate()));
   }
+  tape.Finish();
   stats.simulatedSeconds = simulated;
   stats.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   const bool reported = WriteReport(options, stats);

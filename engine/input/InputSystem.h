@@ -63,6 +63,9 @@ class InputSystem final : public System {
   Control& PadControl(GamepadButton b) { return pad[static_cast<std::size_t>(b)]; }
   const Control* FindButton(std::string_view name) const;
   Control& ButtonControl(std::string_view name);
+  // Every virtual button and axis named so far, in the order first seen (a recording walks them).
+  std::span<const NamedControl> Buttons() const { return buttons; }
+  std::span<const Axis> Axes() const { return axes; }
   float AxisValue(std::string_view name) const;
   void SetAxisValue(std::string_view name, float value);
   void SetPointer(int id, Vec2 pos, bool pressed);

@@ -1,0 +1,40 @@
+#pragma once
+// The input stage of a recorded run. Both systems run right after the input system has fixed
+// the frame's input: the recorder notes what the game is about to see, the player puts the
+// recorded frame in its place, so the game sees exactly what it saw when the run was recorded,
+// whatever the window or the computer driver injects meanwhile.
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/ReplayFile.h"
+
+namespace app {
+
+// The frame's input as the game sees it once the input system has committed it.
+replay::InputFrame CaptureInput();
+
+class InputRecorder final : public engine::System {
+ public:
+  int Order() const override { return -999; }
+  void BeginFrame() override;
+  const std::vector<replay::InputFrame>& Frames() const { return frames; }
+
+ private:
+  std::vector<replay::InputFrame> frames;
+};
+
+class InputPlayer final : public engine::System {
+ public:
+  explicit InputPlayer(const replay::Replay& recorded) : recorded(recorded) {}
+  int Order() const override { return -999; }
+  // Before frame `frame`: drops what the window injected and presses the recorded pointers, so
+  // on-screen controls are hit as they were.
+  void BeforeFrame(long frame);
+  void BeginFrame() override;
+
+ private:
+  const replay::Replay& recorded;
+  long frame = -1;
+};
+
+}  // namespace app

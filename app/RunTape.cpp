@@ -1,0 +1,138 @@
+#include "app/RunTape.h"
+
+#include <cstdio>
+
+#include "app/RunLibrary.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Report.h"
+#include "scenes/DailyRoad.h"
+
+namespace app {
+namespace {
+// The default seed of a run without --seed (Session.cpp seeds the same).
+constexpr std::uint64_t kDefaultSeed = 20261223;
+
+std::string ModeOf(const std::string& scene, const Options& options) {
+  if (options.replay.dailyDate) return "daily";
+  if (scene == "Endless") return "endless";
+  if (scene == "GamePlay") return "level";
+  return "";
+}
+
+template <class T>
+T Field(const nlohmann::ordered_json& section, const char* key, T fallback) {
+  const auto it = section.find(key);
+  if (it == section.end() || it->is_null()) return fallback;
+  try {
+    return it->get<T>();
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+}  // namespace
+
+bool RunTape::Resolve(Options& options, std::optional<replay::Replay>& playing) {
+  if (options.replay.replayFile) {
+    // The log goes to the data folder, which may not be set up yet: the reason goes to stderr.
+    playing = replay::ReadReplayFile(*options.replay.replayFile);
+    if (!playing) {
+      std::fprintf(stderr, "laneshift: %s is not a replay this game can play (see the log)\n",
+                   options.replay.replayFile->c_str());
+      return false;
+    }
+    options.scene = playing->scene;
+    options.seed = playing->seed;
+    options.autopilot = playing->autopilot;
+    options.frames = playing->Frames();
+    options.seconds.reset();
+    options.presses.clear();
+    options.holds.clear();
+    if (!playing->date.empty()) options.replay.dailyDate = playing->date;
+    return true;
+  }
+  if (options.replay.dailyDate) {
+    if (!daily::ParseDate(*options.replay.dailyDate)) {
+      std::fprintf(stderr, "laneshift: --daily %s is not a day of the calendar\n",
+                   options.replay.dailyDate->c_str());
+      return false;
+    }
+    options.scene = "Endless";
+    options.seed = daily::SeedFor(*options.replay.dailyDate);
+  }
+  return true;
+}
+
+RunTape::RunTape(const Options& options, std::optional<replay::Replay> recorded,
+                 engine::Engine& engine)
+    : options(options), playing(std::move(recorded)) {
+  if (playing) {
+    auto system = std::make_unique<InputPlayer>(*playing);
+    player = system.get();
+    engine.AddSystem(std::move(system));
+  } else {
+    auto system = std::make_unique<InputRecorder>();
+    recorder = system.get();
+    engine.AddSystem(std::move(system));
+  }
+}
+
+float RunTape::Delta(long frame, float live) const {
+  if (playing && frame >= 0 && frame < playing->Frames())
+    return playing->deltas[static_cast<std::size_t>(frame)];
+  return live;
+}
+
+void RunTape::BeforeFrame(long frame) {
+  if (player) player->BeforeFrame(frame);
+}
+
+void RunTape::AfterFrame(float delta) {
+  // The engine caps a frame's delta; the recording keeps what the engine ran with.
+  if (recorder) deltas.push_back(std::min(delta, 1.0f / 3.0f));
+}
+
+replay::Replay RunTape::Recorded() const {
+  replay::Replay r;
+  r.scene = options.scene;
+  r.seed = options.seed.value_or(kDefaultSeed);
+  r.autopilot = options.autopilot;
+  r.date = options.replay.dailyDate.value_or("");
+  r.deltas = deltas;
+  r.inputs = recorder->Frames();
+  r.inputs.resize(r.deltas.size());
+  return r;
+}
+
+void RunTape::Finish() {
+  const nlohmann::ordered_json report = engine::Report::Collect();
+  const std::string mode = ModeOf(engine::SceneManager::ActiveSceneName(), options);
+  const auto section = [&](const char* name) {
+    const auto it = report.find(name);
+    return it != report.end() && it->is_object() ? *it : nlohmann::ordered_json::object();
+  };
+  const auto endless = section("endless");
+  const auto level = section("level");
+  const auto race = section("race");
+  if (mode == "daily" && !playing)
+    daily::RecordRun(engine::Application::PersistentDataPath(), *options.replay.dailyDate,
+                     Field(endless, "distance", 0.0), Field(endless, "coinsEarned", 0));
+  if (!recorder || deltas.empty()) return;
+  replay::Replay r = Recorded();
+  r.mode = mode;
+  if (mode == "level") {
+    r.level = Field(level, "levelIndex", -1);
+    r.car = Field(level, "car", 0);
+    r.result = {{"finished", Field<std::string>(race, "state", "") == "Finished"},
+                {"place", Field(race, "finishedPlace", 0)},
+                {"time", Field(race, "time", 0.0)},
+                {"coins", Field(level, "collectedCoins", 0)}};
+  } else if (!mode.empty()) {
+    r.result = {{"distance", Field(endless, "distance", 0.0)},
+                {"coins", Field(endless, "coinsEarned", 0)}};
+  }
+  if (options.replay.recordFile) replay::WriteReplayFile(*options.replay.recordFile, r);
+  if (!mode.empty()) KeepRun(engine::Application::PersistentDataPath(), r);
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+// A run's replay on the command line: --replay plays one back with its recorded inputs and
+// deltas, --record writes the run's, and every endless run and level race is kept in the data
+// folder (RunLibrary.h). --daily sets up the day's endless road and keeps its bests.
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "app/ReplayInput.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/ReplayFile.h"
+
+namespace app {
+
+class RunTape {
+ public:
+  // Before the first scene: reads --replay and points options at its run (scene, seed, driver
+  // and frame count, scripted input dropped), or turns --daily into its scene and seed. False,
+  // with a message on stderr, when the file or the date cannot be used.
+  static bool Resolve(Options& options, std::optional<replay::Replay>& playing);
+
+  RunTape(const Options& options, std::optional<replay::Replay> playing, engine::Engine& engine);
+  bool Playing() const { return playing.has_value(); }
+  // The delta frame `frame` runs with: the recorded one when playing.
+  float Delta(long frame, float live) const;
+  void BeforeFrame(long frame);
+  void AfterFrame(float delta);
+  // Writes --record and keeps the run in the data folder when the game ran an endless run or
+  // a level race; call once the last frame has run.
+  void Finish();
+
+ private:
+  replay::Replay Recorded() const;
+
+  const Options& options;
+  std::optional<replay::Replay> playing;
+  InputRecorder* recorder = nullptr;
+  InputPlayer* player = nullptr;
+  std::vector<float> deltas;
+};
+
+}  // namespace app
