@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
+#include "game/audio/AccessSettings.h"
 #include "game/audio/GameSettings.h"
 #include "game/menus/CoinDisplays.h"
 #include "game/menus/MVL_MainMenu.h"
@@ -51,16 +52,16 @@ engine::Slider& VolumeSlider(const std::string& name, GameObject& parent, float 
 }
 
 // Settings overlay: the two sliders of the sound settings, with step buttons for keys and
-// scripts, and a close button that saves.
+// scripts, the ways to play and to see, and a close button that saves.
 GameObject& BuildSettingsScreen(GameObject& panel) {
   GameObject& screen =
       ui::Cover("SettingsScreen", panel, ui::CurrentTheme().palette.dim).GetGameObject();
   screen.SetActive(false);
-  GameObject& frame = ui::Window("SettingsFrame", screen, {{0, 0}, {1200, 700}}).GetGameObject();
-  ui::Label("SettingsTitle", frame, {{0, 270}, {800, 100}}, "SETTINGS", 64);
+  GameObject& frame = ui::Window("SettingsFrame", screen, {{0, 0}, {1400, 980}}).GetGameObject();
+  ui::Label("SettingsTitle", frame, {{0, 410}, {800, 100}}, "SETTINGS", 64);
   auto& settings = screen.AddComponent<GameSettings>();
-  engine::Slider& sound = VolumeSlider("Sound", frame, 90);
-  engine::Slider& music = VolumeSlider("Music", frame, -70);
+  engine::Slider& sound = VolumeSlider("Sound", frame, 290);
+  engine::Slider& music = VolumeSlider("Music", frame, 180);
   settings.Sound = &sound;
   settings.Music = &music;
   auto step = [](engine::Slider& slider, float by) {
@@ -69,14 +70,16 @@ GameObject& BuildSettingsScreen(GameObject& panel) {
       if (ref) ref->Value(ref->Value() + by);
     };
   };
-  ActionButton("SoundDownBtn", frame, {400, 90}, {90, 90}, "-", step(sound, -0.1f));
-  ActionButton("SoundUpBtn", frame, {500, 90}, {90, 90}, "+", step(sound, 0.1f));
-  ActionButton("MusicDownBtn", frame, {400, -70}, {90, 90}, "-", step(music, -0.1f));
-  ActionButton("MusicUpBtn", frame, {500, -70}, {90, 90}, "+", step(music, 0.1f));
+  ActionButton("SoundDownBtn", frame, {400, 290}, {90, 90}, "-", step(sound, -0.1f));
+  ActionButton("SoundUpBtn", frame, {500, 290}, {90, 90}, "+", step(sound, 0.1f));
+  ActionButton("MusicDownBtn", frame, {400, 180}, {90, 90}, "-", step(music, -0.1f));
+  ActionButton("MusicUpBtn", frame, {500, 180}, {90, 90}, "+", step(music, 0.1f));
+  BuildAccessOptions(frame, 30);
   Ref<GameSettings> settingsRef = &settings;
   Ref<GameObject> screenRef = &screen;
-  ActionButton("SaveSettings", frame, {0, -250}, {360, 110}, "SAVE", [settingsRef, screenRef] {
+  ActionButton("SaveSettings", frame, {0, -390}, {360, 110}, "SAVE", [settingsRef, screenRef] {
     if (settingsRef) settingsRef->SaveSettings();
+    AccessSettings::Save();
     if (screenRef) screenRef->SetActive(false);
   });
   return screen;

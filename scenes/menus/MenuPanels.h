@@ -44,6 +44,10 @@ ModeSelection& BuildRaceSetupPanel(engine::GameObject& canvas);
 MVL_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas,
                                              std::vector<engine::Text*>& coinTexts);
 
+// The settings screen's rows of AccessSettings, their top row's middle top units above the
+// frame's middle.
+void BuildAccessOptions(engine::GameObject& frame, float top);
+
 // A full-screen panel named name under the canvas.
 engine::GameObject& FullScreenPanel(const std::string& name, engine::GameObject& canvas,
                                     bool active);
