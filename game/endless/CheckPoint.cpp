@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/endless/GameplayController.h"
+#include "packages/pool/ObjectPool.h"
 
 engine::Event<>& CheckPoint::OnCheckpointPicked() {
   static engine::Event<> event;
@@ -20,6 +21,6 @@ void CheckPoint::OnTriggerEnter(engine::Collider& other) {
     run->AddGameplayTime(timeToAddInSeconds);
   engine::Debug::Log("Trigger");
   if (OnCheckpointPicked().HasSubscribers()) OnCheckpointPicked().Raise();
-  engine::Destroy(GetGameObject(), destroyAfterSeconds);
+  packages::pool::PoolManager::Release(GetGameObject(), destroyAfterSeconds);
   if (sfxPlayer) sfxPlayer->Play();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A time gate on the road. When the player car first drives into it, it adds run time, raises
-// OnCheckpointPicked (the run controller then places the next gate) and removes itself a few
-// seconds later. Further colliders of the car passing through the same gate count nothing.
+// OnCheckpointPicked (the run controller then places the next gate) and lets itself go a few
+// seconds later, back to its pool when one handed it out. Further colliders of the car passing
+// through the same gate count nothing; a gate switched on again counts afresh.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
@@ -20,6 +21,7 @@ class CheckPoint : public engine::Behaviour {
 
   bool Passed() const { return passed; }
 
+  void OnEnable() override { passed = false; }
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:

@@ -22,6 +22,7 @@
 #include "game/endless/PlayerControl.h"
 #include "game/endless/PlayerFollowCamera.h"
 #include "game/monetization/AdManager.h"
+#include "packages/pool/ObjectPool.h"
 
 namespace {
 
@@ -205,8 +206,12 @@ void GameplayController::PlaceCheckpoint() {
   if (!checkpointPrefab) return;
   const engine::Vec3 position =
       checkpointSpawnOffset + engine::Vec3(0, 0, nextCheckpointDistance + lastCheckpontPositionZ);
-  engine::GameObject& gate = engine::Instantiate(*checkpointPrefab, position, engine::Identity());
-  lastCheckpontPositionZ = gate.GetTransform().Position().z;
+  // A passed gate goes back to the pool, so a long run reuses two gates instead of building one
+  // every few seconds.
+  engine::GameObject* gate =
+      packages::pool::PoolManager::Pools("TimeGates")
+          .Spawn(checkpointPrefab, position, engine::Identity(), packages::pool::kUntilDespawned);
+  lastCheckpontPositionZ = gate->GetTransform().Position().z;
 }
 
 void GameplayController::OnCheckpointPickedCallback() {

@@ -23,6 +23,11 @@ class PoolSystem final : public engine::System {
       if (p->Name() == name) return p.get();
     return nullptr;
   }
+  SpawnPool* Holding(const engine::GameObject& instance) {
+    for (auto& p : pools)
+      if (p->IsSpawned(instance)) return p.get();
+    return nullptr;
+  }
   void LateFrame() override {
     const double now = engine::Time::Now();
     for (auto& p : pools) p->ExpireDue(now);
@@ -102,6 +107,15 @@ bool SpawnPool::Despawn(engine::GameObject& instance) {
   return false;
 }
 
+bool SpawnPool::DespawnAfter(engine::GameObject& instance, float seconds) {
+  for (Entry& e : entries)
+    if (e.object == &instance && e.spawned) {
+      e.expiresAt = engine::Time::Now() + static_cast<double>(std::max(seconds, 0.0f));
+      return true;
+    }
+  return false;
+}
+
 bool SpawnPool::IsSpawned(const engine::GameObject& instance) const {
   return std::any_of(entries.begin(), entries.end(),
                      [&](const Entry& e) { return e.spawned && e.object.Get() == &instance; });
@@ -150,6 +164,15 @@ SpawnPool* PoolManager::Find(std::string_view name) {
   engine::Engine* e = engine::Engine::Current();
   PoolSystem* system = e ? e->FindSystem<PoolSystem>() : nullptr;
   return system ? system->Find(name) : nullptr;
+}
+
+void PoolManager::Release(engine::GameObject& instance, float seconds) {
+  engine::Engine* e = engine::Engine::Current();
+  PoolSystem* system = e ? e->FindSystem<PoolSystem>() : nullptr;
+  if (SpawnPool* pool = system ? system->Holding(instance) : nullptr)
+    pool->DespawnAfter(instance, seconds);
+  else
+    engine::Destroy(instance, seconds);
 }
 
 engine::GameObject* Spawn(std::string_view pool, const engine::PrefabRef& prefab,

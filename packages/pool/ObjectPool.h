@@ -53,6 +53,9 @@ class SpawnPool {
   // Finishes the instance now. False (and nothing done) for an object this pool did not hand
   // out or that is already finished.
   bool Despawn(engine::GameObject& instance);
+  // Finishes the instance `seconds` (scaled) from now instead of when its lifetime said. False
+  // (and nothing done) when Despawn would refuse it.
+  bool DespawnAfter(engine::GameObject& instance, float seconds);
   bool IsSpawned(const engine::GameObject& instance) const;
 
   int SpawnedCount() const;
@@ -87,6 +90,9 @@ class PoolManager {
   static SpawnPool& Pools(std::string_view name);
   // Null when no pool of that name exists.
   static SpawnPool* Find(std::string_view name);
+  // Hands the instance back to its pool after `seconds` (scaled), or destroys it then when no
+  // pool handed it out: an object can let itself go without knowing whether it is pooled.
+  static void Release(engine::GameObject& instance, float seconds = 0);
 };
 
 // Shorthand for PoolManager::Pools(pool).Spawn(...).

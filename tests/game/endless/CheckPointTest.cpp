@@ -15,7 +15,7 @@ class CheckPointTest : public EndlessTest {
   }
 };
 
-TEST_F(CheckPointTest, PassingAddsTimePlacesTheNextGateAndRemovesThisOne) {
+TEST_F(CheckPointTest, PassingAddsTimePlacesTheNextGateAndTakesThisOneOut) {
   StartRun();
   CheckPoint* first = Gate();
   ASSERT_NE(first, nullptr);
@@ -28,11 +28,43 @@ TEST_F(CheckPointTest, PassingAddsTimePlacesTheNextGateAndRemovesThisOne) {
   EXPECT_EQ(run->lastCheckpontPositionZ, 2000);
   EXPECT_EQ(run->CheckpointsPassed(), 1);
   StepSeconds(2.9f);
-  EXPECT_TRUE(firstObject);
+  EXPECT_TRUE(firstObject && firstObject->ActiveInHierarchy());
   StepSeconds(0.2f);
-  EXPECT_FALSE(firstObject);
+  // Kept switched off for the gate after next.
+  ASSERT_TRUE(firstObject);
+  EXPECT_FALSE(firstObject->ActiveInHierarchy());
   ASSERT_NE(Gate(), nullptr);
   EXPECT_EQ(Gate()->GetTransform().Position().z, 2000);
+}
+
+TEST_F(CheckPointTest, AReusedGateCountsLikeANewOne) {
+  StartRun();
+  run->gameplayTimeInSeconds = 5;
+  Ref<GameObject> first(&Gate()->GetGameObject());
+  Gate()->OnTriggerEnter(*car->GetComponent<Collider>());
+  StepSeconds(3.1f);
+  CheckPoint* second = Gate();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(&second->GetGameObject(), first.Get());
+  second->OnTriggerEnter(*car->GetComponent<Collider>());
+  CheckPoint* third = Gate();
+  ASSERT_NE(third, nullptr);
+  ASSERT_EQ(&third->GetGameObject(), first.Get()) << "the first gate comes back";
+  EXPECT_FALSE(third->Passed());
+  EXPECT_EQ(third->GetTransform().Position(), Vec3(0, 0, 3000));
+  const auto* box = third->GetComponent<BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->IsTrigger());
+  EXPECT_TRUE(box->Enabled());
+  // Driven through by the physics like the first time.
+  StepSeconds(3.1f);
+  run->player->GetComponent<Rigidbody>()->Position(Vec3(0, 0, 2990));
+  car->currentSpeed = 100;
+  const float before = run->gameplayTimeInSeconds;
+  StepSeconds(1.5f);
+  EXPECT_EQ(run->CheckpointsPassed(), 3);
+  EXPECT_GT(run->gameplayTimeInSeconds, before + 8.5f);
+  EXPECT_EQ(run->lastCheckpontPositionZ, 4000);
 }
 
 TEST_F(CheckPointTest, SeveralCollidersOfTheCarCountOnce) {

@@ -136,4 +136,25 @@ TEST_F(ObjectPoolTest, GameDestroyedInstanceIsForgottenAndMissingTemplateWarns) 
   EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
 }
 
+TEST_F(ObjectPoolTest, ReleaseHandsAPooledInstanceBackLaterAndDestroysAnyOtherObject) {
+  const PrefabRef boom = Explosion();
+  GameObject* pooled = effects.Spawn(boom, Vec3(0), Identity(), packages::pool::kUntilDespawned);
+  Ref<GameObject> plain(&GameObject::Create("Plain"));
+  PoolManager::Release(*pooled, 1);
+  PoolManager::Release(*plain, 1);
+  StepSeconds(0.95f);
+  EXPECT_TRUE(pooled->ActiveSelf());
+  EXPECT_TRUE(plain.Alive());
+  StepSeconds(0.1f);
+  EXPECT_FALSE(pooled->ActiveSelf());
+  EXPECT_FALSE(effects.IsSpawned(*pooled));
+  EXPECT_FALSE(plain.Alive());
+  EXPECT_EQ(effects.RecycledCount(), 1);
+  // The lifetime a later spawn asks for is its own again.
+  EXPECT_EQ(effects.Spawn(boom, Vec3(0), Identity(), packages::pool::kUntilDespawned), pooled);
+  StepSeconds(2);
+  EXPECT_TRUE(pooled->ActiveSelf());
+  EXPECT_FALSE(effects.DespawnAfter(GameObject::Create("Stranger"), 1));
+}
+
 }  // namespace
