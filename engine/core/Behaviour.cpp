@@ -56,14 +56,24 @@ void Behaviour::StopAllRoutines() {
   Lifecycle::StopRoutinesOf(*this);
 }
 
+namespace {
+
+// Room for the pending calls of a scene whose behaviours schedule one every step (a crash shot
+// schedules its reset at each of its steps), so the list does not grow in the frames of a run.
+constexpr std::size_t kPendingInvokesRoom = 256;
+
+}  // namespace
+
 void Behaviour::Invoke(std::string name, float delay, std::function<void()> fn) {
   auto& s = Lifecycle::S();
+  if (s.invokes.capacity() < kPendingInvokesRoom) s.invokes.reserve(kPendingInvokesRoom);
   s.invokes.push_back({this, Id(), std::move(name), s.now + delay, 0, false, std::move(fn)});
 }
 
 void Behaviour::InvokeRepeating(std::string name, float first, float every,
                                 std::function<void()> fn) {
   auto& s = Lifecycle::S();
+  if (s.invokes.capacity() < kPendingInvokesRoom) s.invokes.reserve(kPendingInvokesRoom);
   s.invokes.push_back({this, Id(), std::move(name), s.now + first, every, true, std::move(fn)});
 }
 

@@ -11,8 +11,12 @@
 #include "game/levels/RaceCar.h"
 #include "game/levels/SceneEffects.h"
 #include "game/levels/commonScript.h"
+#include "packages/pool/ObjectPool.h"
 
 namespace {
+
+// Seconds (scaled) the sparks of one step stay out, as long as their particles may last.
+constexpr float kSparksLifetime = 5;
 
 void PlayPickup(const engine::Ref<engine::ParticleSystem>& particles) {
   if (engine::ParticleSystem* p = particles.Get()) {
@@ -92,9 +96,11 @@ void cutSceneOnCollision::StepShot(const engine::Ref<engine::GameObject>& target
     e.EulerAngles(angles);
   }
   if (hitParticles) {
-    engine::GameObject& sparks = engine::Instantiate(*hitParticles, point1, engine::Identity());
-    sparks.AddComponent<AutoDestroy>();
-    if (auto* particles = sparks.GetComponentInChildren<engine::ParticleSystem>())
+    // A shot sparks at every step for its whole length: the sparks come back from a pool
+    // 5 s (scaled) later instead of being built and taken apart each time.
+    engine::GameObject* sparks = packages::pool::PoolManager::Pools("Effects").Spawn(
+        hitParticles, point1, engine::Identity(), kSparksLifetime);
+    if (auto* particles = sparks->GetComponentInChildren<engine::ParticleSystem>())
       particles->Play();
   }
   Invoke("Resetvalues", duration, [this] { Resetvalues(); });
