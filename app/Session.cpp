@@ -23,6 +23,8 @@ bool Prepare(const Options& options) {
   if (!options.assetsDir.empty()) engine::Application::AssetsPath(options.assetsDir);
   engine::Random::Seed(options.seed.value_or(20261223));
   scenes::UseAutopilot(options.autopilot);
+  // Nobody sees a headless run's roadsides.
+  scenes::DressRoadsides(!engine::Application::IsHeadless());
   scenes::RegisterAll();
   scenes::AddSaveReportSection();
   engine::Report::AddSection("texts", []() -> nlohmann::ordered_json {

@@ -13,6 +13,7 @@
 #include "game/core/SaveData.h"
 #include "game/endless/Autopilot.h"
 #include "game/endless/GameplayController.h"
+#include "scenes/RunSetup.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestEngine.h"
 
@@ -28,6 +29,8 @@ struct EndlessRun {
     SaveData::ResetForTests();
     GameManager::ResetForTests();
     Autopilot::Enabled(true);
+    // As the headless game runs it.
+    scenes::DressRoadsides(false);
     scenes::RegisterAll();
     engine::SceneManager::LoadScene("Endless");
     // Past the traffic's spawn delay, so every car exists.

@@ -6,11 +6,16 @@
 #include "game/core/MVDataBase.h"
 #include "game/core/SaveData.h"
 #include "game/endless/Autopilot.h"
+#include "scenes/endless/PatchDressing.h"
 
 namespace scenes {
 
 void UseAutopilot(bool on) {
   Autopilot::Enabled(on);
+}
+
+void DressRoadsides(bool on) {
+  endless::PatchDressing::WearRoadsides(on);
 }
 
 void AddSaveReportSection() {

@@ -6,6 +6,10 @@ namespace scenes {
 // player's car in a level race.
 void UseAutopilot(bool on);
 
+// Whether the endless road's patches wear their roadside scenery (on unless switched off): a
+// run without a window leaves it out, which changes nothing the run does.
+void DressRoadsides(bool on);
+
 // Adds the report section "save": the save file's path and the coin balance, null until the
 // progress record is loaded.
 void AddSaveReportSection();

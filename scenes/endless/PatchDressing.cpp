@@ -3,14 +3,31 @@
 #include <cmath>
 
 namespace scenes::endless {
+namespace {
+
+bool wearRoadsides = true;
+
+}  // namespace
+
+void PatchDressing::WearRoadsides(bool on) {
+  wearRoadsides = on;
+}
+
+bool PatchDressing::WearsRoadsides() {
+  return wearRoadsides;
+}
 
 void PatchDressing::DressForPlace() {
   const float z = GetTransform().Position().z;
   const int place = static_cast<int>(std::lround((z - firstPatchZ) / layout.length));
-  if (place == number && roadside.Alive()) return;
+  if (place == number && (roadside.Alive() || !wearRoadsides)) return;
   number = place;
   const PatchTheme look = schedule.At(place);
   if (FogChanger* changer = fogChanger.Get()) changer->NextPatch = look.theme;
+  if (!wearRoadsides) {
+    dressed = look;
+    return;
+  }
   if (look == dressed && roadside.Alive()) return;
   dressed = look;
   if (engine::GameObject* shown = roadside.Get()) shown->SetActive(false);

@@ -36,6 +36,12 @@ class PatchDressing : public engine::Behaviour {
   // How many dresses the patch keeps, the one shown included.
   std::size_t Dresses() const { return dresses.size(); }
 
+  // Whether patches wear roadsides at all (on unless switched off). A run without a window
+  // leaves them out: they have no colliders and nothing the rules read, so the run plays the
+  // same, and the fog changers are still set for each place.
+  static void WearRoadsides(bool on);
+  static bool WearsRoadsides();
+
   // Dresses the patch for its place unless it is dressed for it already.
   void DressForPlace();
   void LateUpdate() override { DressForPlace(); }
