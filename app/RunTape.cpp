@@ -13,8 +13,13 @@ namespace {
 // The default seed of a run without --seed (Session.cpp seeds the same).
 constexpr std::uint64_t kDefaultSeed = 20261223;
 
+// The daily road's date: from the command line, else the menu's DAILY entry.
+std::string DailyDate(const Options& options) {
+  return options.replay.dailyDate.value_or(daily::ChosenDate());
+}
+
 std::string ModeOf(const std::string& scene, const Options& options) {
-  if (options.replay.dailyDate) return "daily";
+  if (scene == "Endless" && !DailyDate(options).empty()) return "daily";
   if (scene == "Endless") return "endless";
   if (scene == "GamePlay") return "level";
   return "";
@@ -97,7 +102,7 @@ replay::Replay RunTape::Recorded() const {
   r.scene = options.scene;
   r.seed = options.seed.value_or(kDefaultSeed);
   r.autopilot = options.autopilot;
-  r.date = options.replay.dailyDate.value_or("");
+  r.date = DailyDate(options);
   r.deltas = deltas;
   r.inputs = recorder->Frames();
   r.inputs.resize(r.deltas.size());
@@ -115,7 +120,7 @@ void RunTape::Finish() {
   const auto level = section("level");
   const auto race = section("race");
   if (mode == "daily" && !playing)
-    daily::RecordRun(engine::Application::PersistentDataPath(), *options.replay.dailyDate,
+    daily::RecordRun(engine::Application::PersistentDataPath(), DailyDate(options),
                      Field(endless, "distance", 0.0), Field(endless, "coinsEarned", 0));
   if (!recorder || deltas.empty()) return;
   replay::Replay r = Recorded();

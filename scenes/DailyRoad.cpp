@@ -89,6 +89,22 @@ std::uint64_t SeedFor(const std::string& date) {
   return SplitMix(hash);
 }
 
+namespace {
+std::string chosenDate;
+}  // namespace
+
+void ChooseToday() {
+  chosenDate = TodayUtc();
+}
+
+const std::string& ChosenDate() {
+  return chosenDate;
+}
+
+void ClearChosen() {
+  chosenDate.clear();
+}
+
 DayBest BestOf(const std::string& dataFolder, const std::string& date) {
   return BestIn(ReadDays(engine::JoinPath(dataFolder, kFileName)), date);
 }

@@ -20,6 +20,13 @@ struct DayBest {
   int coins = 0;
 };
 
+// The day chosen from the menu's DAILY entry: the next endless run is built from its seed
+// (ChooseToday), whatever the menus drew from the random source before. Empty when the run is
+// not a daily one; the run's end clears it.
+void ChooseToday();
+const std::string& ChosenDate();
+void ClearChosen();
+
 // The bests kept for date in the data folder; zero when none (a damaged file gives one warning).
 DayBest BestOf(const std::string& dataFolder, const std::string& date);
 // Keeps the larger distance and the larger coin count of the day; true when either improved.

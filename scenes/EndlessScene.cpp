@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -17,6 +18,7 @@
 #include "game/traffic/TrafficRamp.h"
 #include "game/traffic/Vorn_TrafficPooling.h"
 #include "packages/shake/CameraShaker.h"
+#include "scenes/DailyRoad.h"
 #include "scenes/EndlessBuild.h"
 #include "scenes/Scenes.h"
 #include "scenes/endless/RoadBuilder.h"
@@ -120,7 +122,11 @@ void BuildEndless() {
 }  // namespace endless
 
 void RegisterEndless() {
-  engine::SceneManager::Register("Endless", [](engine::Scene&) { endless::BuildEndless(); });
+  engine::SceneManager::Register("Endless", [](engine::Scene&) {
+    // A daily run's road comes from the day alone, the same for every player.
+    if (!daily::ChosenDate().empty()) engine::Random::Seed(daily::SeedFor(daily::ChosenDate()));
+    endless::BuildEndless();
+  });
 }
 
 }  // namespace scenes

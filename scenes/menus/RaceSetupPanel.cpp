@@ -10,6 +10,7 @@
 #include "game/levels/MenuTracks.h"
 #include "game/levels/ModeSelection.h"
 #include "game/menus/StorePrices.h"
+#include "scenes/DailyRoad.h"
 #include "scenes/art/TrackArt.h"
 #include "scenes/menus/MenuPanels.h"
 
@@ -134,6 +135,14 @@ ModeSelection& BuildRaceSetupPanel(GameObject& canvas) {
   modeButton("FreeModeButton", 0, "FREE RIDE", 1);
   ActionButton("OnClickEndlessModeButton", panel, {450, 225}, {380, 130}, "ENDLESS", [self] {
     if (!self) return;
+    daily::ClearChosen();
+    self->OnClickModeButton(2);
+    self->OnClickEndlessModeButton();
+  });
+  // Today's road (UTC), the same for every player: an endless run from the day's seed.
+  ActionButton("OnClickDailyButton", panel, {790, 225}, {260, 130}, "DAILY", [self] {
+    if (!self) return;
+    daily::ChooseToday();
     self->OnClickModeButton(2);
     self->OnClickEndlessModeButton();
   });
