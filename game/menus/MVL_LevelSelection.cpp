@@ -12,6 +12,8 @@
 #include "game/core/UnlockRecords.h"
 #include "game/menus/CoinDisplays.h"
 #include "game/menus/InterfaceController.h"
+#include "game/menus/LockedShake.h"
+#include "game/menus/UnlockOffer.h"
 #include "game/monetization/AnalyticsEvents.h"
 
 namespace {
@@ -30,6 +32,20 @@ void SetMarker(const LevelAttributes& level, std::size_t position, bool active) 
 constexpr std::size_t kNumberChild = 0;
 constexpr std::size_t kLockMarker = 1;
 constexpr std::size_t kSelectedMarker = 2;
+
+void SetLockText(const LevelAttributes& level, const std::string& name, const std::string& text) {
+  engine::GameObject* marker = ButtonChild(level, kLockMarker);
+  engine::GameObject* found = marker ? marker->FindChild(name) : nullptr;
+  if (auto* label = found ? found->GetComponent<engine::Text>() : nullptr) label->SetText(text);
+}
+
+void Shake(const LevelAttributes& level) {
+  engine::Button* button = level.LevelButton.Get();
+  if (!button) return;
+  engine::GameObject& object = button->GetGameObject();
+  auto* shake = object.GetComponent<LockedShake>();
+  (shake ? *shake : object.AddComponent<LockedShake>()).Play();
+}
 }  // namespace
 
 std::string MVL_LevelSelection::LevelNumber(int levelIndex) {
@@ -71,6 +87,10 @@ void MVL_LevelSelection::LoadDetails() {
     SetMarker(level, kSelectedMarker, false);
     level.IsLevelUnlock = data.isUnlocked;
     level.WatchedVideo = data.watchedVideo;
+    if (!data.isUnlocked) {
+      SetLockText(level, "LockRule", menus::LevelUnlockRule(int(n)));
+      SetLockText(level, "LockPrice", menus::CoinPriceText({level.VirtualPrice}));
+    }
     if (engine::GameObject* number = ButtonChild(level, kNumberChild))
       if (auto* text = number->GetComponentInChildren<engine::Text>(true))
         text->SetText(LevelNumber(int(n)));
@@ -84,7 +104,11 @@ void MVL_LevelSelection::LoadDetails() {
 
 void MVL_LevelSelection::OnClickLevelButton(int num) {
   engine::Debug::Log(std::to_string(num));
-  if (num < 0 || num >= int(Levels.size()) || !Levels[std::size_t(num)].IsLevelUnlock) return;
+  if (num < 0 || num >= int(Levels.size())) return;
+  if (!Levels[std::size_t(num)].IsLevelUnlock) {
+    Shake(Levels[std::size_t(num)]);
+    return;
+  }
   engine::Debug::Log("Unlocked");
   SaveData* record = SaveData::Instance();
   for (std::size_t n = 0; n < Levels.size(); ++n) {

@@ -1,12 +1,15 @@
 #pragma once
 // The level selection panel: one numbered button per level (01, 02, …) with a lock marker and
 // a selected marker. Tapping an unlocked level selects it (SaveData::LastSelectedLevel); a
-// locked one does nothing. Play covers the screen and loads the level scene "GamePlay" after
+// locked one only shakes (LockedShake, added to the button when it has none) and changes
+// nothing else. Play covers the screen and loads the level scene "GamePlay" after
 // five seconds of game time. Every enable makes sure the record has one unlock record per
 // level and saves it.
 //
 // Level button layout: child 0 holds the number text, child 1 is the lock marker, child 2 the
-// selected marker; a button with fewer children is skipped for the markers it lacks.
+// selected marker; a button with fewer children is skipped for the markers it lacks. Texts
+// inside the lock marker named "LockRule" and "LockPrice" get what unlocks the level: the
+// finish of the level before it and its coin price.
 #include <string>
 #include <vector>
 

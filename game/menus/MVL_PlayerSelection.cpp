@@ -18,6 +18,7 @@
 #include "game/menus/InterfaceController.h"
 #include "game/menus/MVL_InAppController.h"
 #include "game/menus/MenuActions.h"
+#include "game/menus/UnlockOffer.h"
 #include "game/monetization/AnalyticsEvents.h"
 
 namespace {
@@ -115,6 +116,13 @@ void MVL_PlayerSelection::LoadDetails(int index) {
   const bool unlocked = IsPlayerUnlocked();
   SetActive(ChoosePlayer.Get(), unlocked);
   SetActive(PurchasePlayerButton.Get(), !unlocked);
+  SetActive(LockedBadge.Get(), !unlocked);
+  if (!unlocked && currentPlayer >= 0 && currentPlayer < int(Players.size())) {
+    const PlayerAttributes& car = Players[std::size_t(currentPlayer)];
+    const menus::UnlockOffer offer{car.VirtualPrice, car.TotalVideoToUnlock, car.RealPrice};
+    if (engine::Text* price = LockedPrice.Get()) price->SetText(menus::CoinPriceText(offer));
+    if (engine::Text* ways = LockedOtherWays.Get()) ways->SetText(menus::OtherWaysText(offer));
+  }
 }
 
 bool MVL_PlayerSelection::IsPlayerUnlocked() const {

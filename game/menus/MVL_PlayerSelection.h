@@ -3,9 +3,10 @@
 // and rim colour), its name, description and stat bars gliding toward the car's values. The
 // arrows browse without wrapping; an unlocked car can be chosen (it becomes the car to race
 // with and the race setup panel opens), a locked one shows the purchase button that opens the
-// purchase window. Every enable makes sure the progress record has one unlock record per car
-// and saves it. Fields are set in the layout before the panel is first shown; any bar, text or
-// button left empty is skipped. Main thread only.
+// purchase window and its lock badge: the coin price and the other ways the window offers
+// (videos when the car takes any, a purchase when the store sells it). Every enable makes sure the
+// progress record has one unlock record per car and saves it. Fields are set in the layout before
+// the panel is first shown; any bar, text or button left empty is skipped. Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,10 @@ class MVL_PlayerSelection : public engine::Behaviour {
   engine::Ref<engine::GameObject> PurchasePlayerButton;
   engine::Ref<engine::GameObject> ChoosePlayer;
   engine::Ref<engine::Button> BackToMenuButton;
+  // Shown only while the shown car is locked; the texts are filled from the car's offer.
+  engine::Ref<engine::GameObject> LockedBadge;
+  engine::Ref<engine::Text> LockedPrice;
+  engine::Ref<engine::Text> LockedOtherWays;
 
  protected:
   void OnEnable() override;

@@ -126,11 +126,15 @@ engine::GameObject& CreateStoreOverlay(engine::GameObject& parent,
     const int inRow = row + 1 < rows ? kColumns : count - row * kColumns;
     const engine::Vec2 at{(column - (inRow - 1) / 2.0f) * pitch.x, topRowY - row * pitch.y};
     engine::Button& button = ui::CaptionedButton(name, frame, {at, cell}, "");
-    ui::Label("ItemTitle", button.GetGameObject(), {{0, 85}, {cell.x - 20, 90}}, title, 36);
+    // Title on top, the picture under it, then the coins a pack gives and the price.
+    ui::Label("ItemTitle", button.GetGameObject(), {{0, 122}, {cell.x - 20, 60}}, title, 34);
+    if (!entry.picture.empty())
+      ui::Icon("ItemPicture", button.GetGameObject(), {{0, 27}, {130, 130}}, {1, 1, 1, 1},
+               entry.picture);
     if (entry.operation == StoreOperation::BuyCoins)
-      ui::Label("ItemAmount", button.GetGameObject(), {{0, 0}, {cell.x - 20, 60}},
-                std::to_string(entry.amount) + " coins", 32);
-    ui::Label("ItemPrice", button.GetGameObject(), {{0, -90}, {cell.x - 20, 80}}, price, 48);
+      ui::Label("ItemAmount", button.GetGameObject(), {{0, -62}, {cell.x - 20, 44}},
+                std::to_string(entry.amount) + " coins", 30);
+    ui::Label("ItemPrice", button.GetGameObject(), {{0, -118}, {cell.x - 20, 64}}, price, 46);
     AttachPurchase(button, entry, store);
 
     MVL_Store::CurrencyItem item(title, static_cast<int>(i), title, entry.productId);

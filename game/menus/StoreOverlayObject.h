@@ -6,7 +6,8 @@
 // a coin pack refreshes the coin displays), a failed or cancelled report changes nothing, and
 // either outcome is told in the purchase controller's message dialog. Buttons are named after their
 // operation ("RemoveAds", "UnlockAllPlayers", "UnlockAllLevels", "UnlockEverything",
-// "BuyCoins<amount>") with the product's title and price as labels.
+// "BuyCoins<amount>") with the product's title and price as labels and the entry's picture
+// ("ItemPicture") between them.
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ enum class StoreOperation {
 struct StoreEntry {
   std::string productId;
   StoreOperation operation = StoreOperation::BuyCoins;
-  int amount = 0;  // coins granted by a BuyCoins entry
+  int amount = 0;       // coins granted by a BuyCoins entry
+  std::string picture;  // texture shown on the entry's card; none when empty
 };
 
 // The object's name for an entry's button.

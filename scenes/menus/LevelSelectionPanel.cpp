@@ -7,8 +7,11 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/LevelCatalogue.h"
+#include "game/menus/LockedShake.h"
 #include "game/menus/MVL_LevelSelection.h"
 #include "game/menus/StorePrices.h"
+#include "scenes/art/MenuIcons.h"
+#include "scenes/art/ShopPictures.h"
 #include "scenes/menus/MenuPanels.h"
 
 namespace scenes::menu {
@@ -27,6 +30,8 @@ MVL_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas,
   // The grid carries the panel behaviour: its children are exactly the level buttons, so each
   // button's position is its level number.
   GameObject& grid = ui::Element("LevelGrid", panel, {{0, 40}, {1500, 460}});
+  art::RegisterMenuIcons();
+  art::RegisterShopPictures();
   auto& selection = grid.AddComponent<MVL_LevelSelection>();
   engine::Ref<MVL_LevelSelection> self = &selection;
   for (const catalogue::LevelEntry& entry : catalogue::LoadLevels()) {
@@ -42,14 +47,21 @@ MVL_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas,
     const engine::Vec2 at{-625.0f + 250.0f * float(column), 115.0f - 230.0f * float(row)};
     engine::Button& button = ui::CaptionedButton("Level" + MVL_LevelSelection::LevelNumber(int(i)),
                                                  grid, {at, {200, 180}}, "");
-    ui::Label("Number", button.GetGameObject(), {{0, 10}, {180, 100}}, "", 64);
+    ui::Label("Number", button.GetGameObject(), {{0, 28}, {180, 90}}, "", 64);
+    // A locked level's band: a padlock, the finish that unlocks it and its coin price.
     engine::Image& lock =
-        ui::Panel("Lock", button.GetGameObject(), {{0, -60}, {170, 44}}, palette.lockBand);
+        ui::Panel("Lock", button.GetGameObject(), {{0, -46}, {188, 80}}, palette.lockBand);
     lock.RaycastTarget(false);
-    ui::Label("LockText", lock.GetGameObject(), {{0, 0}, {170, 44}}, "LOCKED", 26);
+    GameObject& band = lock.GetGameObject();
+    ui::Icon("LockIcon", band, {{-66, 0}, {52, 52}}, {1, 1, 1, 1},
+             art::ShopPictureName(art::ShopPicture::Padlock));
+    ui::Label("LockRule", band, {{26, 17}, {136, 36}}, "", 24);
+    ui::Icon("LockCoin", band, {{-22, -18}, {26, 26}}, {1, 1, 1, 1}, art::kCoinIcon);
+    ui::Label("LockPrice", band, {{36, -18}, {90, 36}}, "", 24, engine::TextAnchor::MiddleLeft);
     // The selection mark runs along the button's top edge, inside it.
     ui::Panel("Selected", button.GetGameObject(), {{0, 83}, {200, 14}}, palette.selected)
         .RaycastTarget(false);
+    button.GetGameObject().AddComponent<LockedShake>();
     selection.Levels[i].LevelButton = &button;
   }
   selection.AssignNumber();

@@ -15,6 +15,7 @@
 #include "game/menus/StoreOverlayObject.h"
 #include "game/monetization/CrossPromotionObject.h"
 #include "scenes/art/PromoIcons.h"
+#include "scenes/art/ShopPictures.h"
 #include "scenes/menus/MenuPanels.h"
 
 namespace scenes::menu {
@@ -27,15 +28,27 @@ using engine::Ref;
 
 const StoreEntry kRemoveAds{"com.nbx.duelrun.removeads", StoreOperation::RemoveAds, 0};
 
-// The store's shelf: coin packs, ad removal and the bulk unlocks of the product catalogue.
+// The store's shelf: coin packs, ad removal and the bulk unlocks of the product catalogue,
+// each with its picture.
 std::vector<StoreEntry> StoreShelf() {
-  return {{"com.nbx.duelrun.coins.small", StoreOperation::BuyCoins, 5000},
-          {"com.nbx.duelrun.coins.medium", StoreOperation::BuyCoins, 15000},
-          {"com.nbx.duelrun.coins.large", StoreOperation::BuyCoins, 50000},
-          kRemoveAds,
-          {"com.nbx.duelrun.unlockallcars", StoreOperation::UnlockAllPlayers, 0},
-          {"com.nbx.duelrun.unlockalllevels", StoreOperation::UnlockAllLevels, 0},
-          {"com.nbx.duelrun.unlockeverything", StoreOperation::UnlockEverything, 0}};
+  using art::ShopPicture;
+  art::RegisterShopPictures();
+  auto picture = [](ShopPicture p) { return art::ShopPictureName(p); };
+  StoreEntry removeAds = kRemoveAds;
+  removeAds.picture = picture(ShopPicture::RemoveAds);
+  return {{"com.nbx.duelrun.coins.small", StoreOperation::BuyCoins, 5000,
+           picture(ShopPicture::CoinsSmall)},
+          {"com.nbx.duelrun.coins.medium", StoreOperation::BuyCoins, 15000,
+           picture(ShopPicture::CoinsMedium)},
+          {"com.nbx.duelrun.coins.large", StoreOperation::BuyCoins, 50000,
+           picture(ShopPicture::CoinsLarge)},
+          removeAds,
+          {"com.nbx.duelrun.unlockallcars", StoreOperation::UnlockAllPlayers, 0,
+           picture(ShopPicture::UnlockAllCars)},
+          {"com.nbx.duelrun.unlockalllevels", StoreOperation::UnlockAllLevels, 0,
+           picture(ShopPicture::UnlockAllLevels)},
+          {"com.nbx.duelrun.unlockeverything", StoreOperation::UnlockEverything, 0,
+           picture(ShopPicture::UnlockEverything)}};
 }
 
 engine::Slider& VolumeSlider(const std::string& name, GameObject& parent, float y) {
