@@ -2,16 +2,19 @@
 
 #include <cstdio>
 
-#include "app/RunLibrary.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Report.h"
 #include "scenes/DailyRoad.h"
+#include "scenes/RunGhost.h"
+#include "scenes/RunLibrary.h"
 
 namespace app {
 namespace {
 // The default seed of a run without --seed (Session.cpp seeds the same).
 constexpr std::uint64_t kDefaultSeed = 20261223;
+// The car's path is kept four times a second: enough for a ghost to follow smoothly.
+constexpr double kPathEvery = 0.25;
 
 // The daily road's date: from the command line, else the menu's DAILY entry.
 std::string DailyDate(const Options& options) {
@@ -53,7 +56,10 @@ bool RunTape::Resolve(Options& options, std::optional<replay::Replay>& playing) 
     options.seconds.reset();
     options.presses.clear();
     options.holds.clear();
-    if (!playing->date.empty()) options.replay.dailyDate = playing->date;
+    if (!playing->date.empty()) {
+      options.replay.dailyDate = playing->date;
+      daily::Choose(playing->date);
+    }
     return true;
   }
   if (options.replay.dailyDate) {
@@ -64,6 +70,7 @@ bool RunTape::Resolve(Options& options, std::optional<replay::Replay>& playing) 
     }
     options.scene = "Endless";
     options.seed = daily::SeedFor(*options.replay.dailyDate);
+    daily::Choose(*options.replay.dailyDate);
   }
   return true;
 }
@@ -94,7 +101,14 @@ void RunTape::BeforeFrame(long frame) {
 
 void RunTape::AfterFrame(float delta) {
   // The engine caps a frame's delta; the recording keeps what the engine ran with.
-  if (recorder) deltas.push_back(std::min(delta, 1.0f / 3.0f));
+  if (!recorder) return;
+  deltas.push_back(std::min(delta, 1.0f / 3.0f));
+  const double now = scenes::ghost::RunSeconds();
+  // A new run has started (its clock went back): the path is the new run's.
+  if (!path.empty() && now < path.back().time) path.clear();
+  if (!path.empty() && now < path.back().time + kPathEvery) return;
+  if (const auto at = scenes::ghost::PlayerCarPosition())
+    path.push_back({static_cast<float>(now), at->x, at->y, at->z});
 }
 
 replay::Replay RunTape::Recorded() const {
@@ -106,6 +120,7 @@ replay::Replay RunTape::Recorded() const {
   r.deltas = deltas;
   r.inputs = recorder->Frames();
   r.inputs.resize(r.deltas.size());
+  r.path = path;
   return r;
 }
 
@@ -137,7 +152,7 @@ void RunTape::Finish() {
                 {"coins", Field(endless, "coinsEarned", 0)}};
   }
   if (options.replay.recordFile) replay::WriteReplayFile(*options.replay.recordFile, r);
-  if (!mode.empty()) KeepRun(engine::Application::PersistentDataPath(), r);
+  if (!mode.empty()) scenes::KeepRun(engine::Application::PersistentDataPath(), r);
 }
 
 }  // namespace app

@@ -36,6 +36,7 @@ class RunTape {
   InputRecorder* recorder = nullptr;
   InputPlayer* player = nullptr;
   std::vector<float> deltas;
+  std::vector<replay::PathSample> path;
 };
 
 }  // namespace app

@@ -97,6 +97,10 @@ void ChooseToday() {
   chosenDate = TodayUtc();
 }
 
+void Choose(const std::string& date) {
+  chosenDate = date;
+}
+
 const std::string& ChosenDate() {
   return chosenDate;
 }

@@ -24,6 +24,8 @@ struct DayBest {
 // (ChooseToday), whatever the menus drew from the random source before. Empty when the run is
 // not a daily one; the run's end clears it.
 void ChooseToday();
+// The same for a given day (--daily).
+void Choose(const std::string& date);
 const std::string& ChosenDate();
 void ClearChosen();
 

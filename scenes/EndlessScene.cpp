@@ -20,6 +20,7 @@
 #include "packages/shake/CameraShaker.h"
 #include "scenes/DailyRoad.h"
 #include "scenes/EndlessBuild.h"
+#include "scenes/RunGhost.h"
 #include "scenes/Scenes.h"
 #include "scenes/endless/RoadBuilder.h"
 #include "scenes/endless/TrafficBuilder.h"
@@ -126,6 +127,8 @@ void RegisterEndless() {
     // A daily run's road comes from the day alone, the same for every player.
     if (!daily::ChosenDate().empty()) engine::Random::Seed(daily::SeedFor(daily::ChosenDate()));
     endless::BuildEndless();
+    const std::string& day = daily::ChosenDate();
+    ghost::StartRun(day.empty() ? "endless" : "daily", -1, day);
   });
 }
 

@@ -20,6 +20,7 @@
 #include "packages/vehicle/VehicleSceneManager.h"
 #include "scenes/CarSounds.h"
 #include "scenes/GamePlayBuild.h"
+#include "scenes/RunGhost.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
@@ -125,7 +126,11 @@ void BuildGamePlay() {
 }  // namespace gameplay
 
 void RegisterGamePlay() {
-  engine::SceneManager::Register("GamePlay", [](engine::Scene&) { gameplay::BuildGamePlay(); });
+  engine::SceneManager::Register("GamePlay", [](engine::Scene&) {
+    gameplay::BuildGamePlay();
+    ghost::StartRun("level", SaveData::Instance() ? SaveData::Instance()->LastSelectedLevel : -1,
+                    "");
+  });
 }
 
 }  // namespace scenes

@@ -1,4 +1,4 @@
-#include "app/RunLibrary.h"
+#include "scenes/RunLibrary.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,7 +7,7 @@
 
 #include "engine/platform/FileSystem.h"
 
-namespace app {
+namespace scenes {
 namespace {
 constexpr std::string_view kRecentPrefix = "run-";
 constexpr std::string_view kSuffix = ".json";
@@ -80,4 +80,4 @@ void KeepRun(const std::string& dataFolder, const replay::Replay& run) {
   if (beaten) replay::WriteReplayFile(bestPath, run);
 }
 
-}  // namespace app
+}  // namespace scenes

@@ -6,7 +6,7 @@
 
 #include "engine/platform/ReplayFile.h"
 
-namespace app {
+namespace scenes {
 
 inline constexpr int kKeptRecentRuns = 20;
 
@@ -18,4 +18,4 @@ bool Beats(const replay::Replay& run, const replay::Replay& best);
 // the one kept (a damaged best is skipped with one warning and replaced).
 void KeepRun(const std::string& dataFolder, const replay::Replay& run);
 
-}  // namespace app
+}  // namespace scenes
