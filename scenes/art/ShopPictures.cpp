@@ -138,13 +138,13 @@ void CoinPile(Canvas& canvas, int base) {
 void Padlock(Canvas& canvas, P c, float scale, bool open) {
   const float s = scale / 0.64f;
   const P half{0.32f * s, 0.25f * s};
-  const float lift = open ? 0.14f * s : 0;
+  const float lift = open ? 0.24f * s : 0;
   const P top{c.x, c.y + half.y + lift};
   const float radius = 0.2f * s, width = 0.055f * s;
   const Shape shackle = [=](P p) {
     const float arc = p.y >= top.y ? std::abs(Length(p - top) - radius) - width : 1e9f;
     const float left = Segment(p, {top.x - radius, top.y}, {top.x - radius, c.y}, width);
-    const float rightEnd = open ? top.y - 0.06f * s : c.y;
+    const float rightEnd = open ? top.y - 0.04f * s : c.y;
     const float right = Segment(p, {top.x + radius, top.y}, {top.x + radius, rightEnd}, width);
     return std::min({arc, left, right});
   };
