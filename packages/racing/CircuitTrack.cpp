@@ -176,7 +176,7 @@ CircuitTrack BuildCircuitTrack(const CircuitLine& line, const CircuitTrackShape&
 
   for (int i = 0; i < shape.startSlots; ++i) {
     const float column = (i % 2 == 0) ? -2.8f : 2.8f;
-    const float s = -6.0f - 7.0f * static_cast<float>(i / 2);
+    const float s = -6.0f - shape.gridSpacing * static_cast<float>(i);
     const Vec3 at = line.At(s) + line.Right(s) * column + Vec3(0, 0.1f, 0);
     track.startSlots.push_back({at, engine::LookRotation(line.Heading(s))});
   }

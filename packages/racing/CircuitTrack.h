@@ -4,8 +4,9 @@
 // below the road, the waypoint path that computer drivers follow and races count laps along,
 // and the start grid; the road is drawn by CircuitRoadLook. Waypoint 0 is the start line; the
 // waypoints stand closer together in tight bends, so that a path drawn through them (the
-// barriers, the driver's look-ahead) keeps the bend's shape. The start grid of two columns lies
-// behind the start line, slot 0 nearest it, on the left.
+// barriers, the driver's look-ahead) keeps the bend's shape. The start grid of two staggered
+// columns lies behind the start line, slot 0 nearest it, on the left, each slot a gridSpacing
+// behind the one before on the other side, so no car starts beside another.
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct CircuitTrackShape {
   // 3 m), whichever is closer.
   float waypointSpacing = 10;
   int startSlots = 8;
+  // Along the line from one start slot to the next; twice this between cars of a column.
+  float gridSpacing = 5;
   // Ground beyond the track's outline on every side, metres.
   float groundMargin = 700;
 };

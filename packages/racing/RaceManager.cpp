@@ -166,6 +166,12 @@ void RaceManager::Spawn() {
     if (!car) continue;
     if (SpawnRacer(*car, startSlots[slot++], false, "Opponent " + std::to_string(i + 1))) ++spawned;
   }
+  // Every computer driver keeps its gap to every other car of the field.
+  std::vector<engine::Ref<CarController>> field;
+  for (const Racer& r : racers) field.push_back(r.car);
+  for (const Racer& r : racers)
+    if (CarController* car = r.car.Get())
+      if (auto* ai = car->GetGameObject().GetComponent<vehicle::AiDriver>()) ai->Rivals(field);
   order.resize(racers.size());
   watches.assign(racers.size(), RecoveryWatch());
   Rank();
@@ -253,9 +259,16 @@ void RaceManager::Track(Racer& r) {
 double RaceManager::Progress(const Racer& r) const {
   const vehicle::WaypointContainer* p = path.Get();
   double s = r.checkpointsPassed;
-  if (p && p->Count() >= 2 && r.car)
-    s += p->SegmentProgress(r.nextCheckpoint, r.car->GetTransform().Position());
-  return s;
+  if (!p || p->Count() < 2 || !r.car) return s;
+  const engine::Vec3 at = r.car->GetTransform().Position();
+  if (r.checkpointsPassed == 0 && r.nextCheckpoint == 0) {
+    // Behind the start line, before the last leg begins for the back of the grid: the way still
+    // to go, in lengths of that leg, so a car far back is seen gaining ground and is not put
+    // back as stuck.
+    const float leg = glm::length(Flat(p->Point(0) - p->Point(-1)));
+    return 1.0 - glm::length(Flat(p->Point(0) - at)) / std::max(leg, 1.0f);
+  }
+  return s + p->SegmentProgress(r.nextCheckpoint, at);
 }
 
 void RaceManager::Watch(std::size_t i, float dt) {

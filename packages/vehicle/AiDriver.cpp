@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/WaypointContainer.h"
 
@@ -16,6 +17,17 @@ namespace {
 // a single sharp waypoint must not make it look gentle.
 constexpr float kCornerSpan = 20;
 constexpr float kMinTurn = 0.03f;  // radians; straighter than this is no corner
+// Keeping a gap: a rival's body length, the gap kept at a standstill and the time gap at speed;
+// a rival ahead closer than kInTheWay sideways blocks the way, one closer than kAlongside is
+// passed on its other side, kPassOffset from the path, the aim moving at most kShiftRate.
+constexpr float kCarLength = 4.6f;
+constexpr float kStandingGap = 2;
+constexpr float kTimeGap = 0.35f;  // seconds
+constexpr float kInTheWay = 2.4f;
+constexpr float kAlongside = 4.5f;
+constexpr float kPassOffset = 2.6f;
+constexpr float kShiftRate = 2.5f;    // metres per second
+constexpr float kClosingRate = 1.2f;  // per second: how firmly a short gap is opened again
 
 Vec3 Flat(Vec3 v) {
   v.y = 0;
@@ -52,6 +64,36 @@ float AiDriver::CornerLimitedSpeed(const Vec3& position, float top) const {
     }
     distance += lenOut;
   }
+  return limit;
+}
+
+float AiDriver::KeepGap(const CarController& self, const Vec3& along, float speed, float top) {
+  // Ahead and beside are measured along the path, not the car's heading, so of two cars side by
+  // side and turned toward each other only the one behind gives way.
+  const Vec3 right(along.z, 0, -along.x);
+  const Vec3 position = GetTransform().Position();
+  const float keep = kStandingGap + kTimeGap * std::max(0.0f, speed);
+  const float range = kCarLength + keep + 2 * std::max(0.0f, speed);
+  float limit = top;
+  float nearest = range;
+  float passSide = 0;
+  for (const engine::Ref<CarController>& ref : rivals) {
+    const CarController* rival = ref.Get();
+    if (!rival || rival == &self || !rival->GetGameObject().ActiveInHierarchy()) continue;
+    const Vec3 offset = Flat(rival->GetTransform().Position() - position);
+    const float ahead = glm::dot(offset, along), across = glm::dot(offset, right);
+    if (ahead < -kCarLength || ahead > range || std::fabs(across) > kAlongside) continue;
+    if (ahead > 0 && std::fabs(across) < kInTheWay) {
+      const float gap = ahead - kCarLength;
+      limit = std::min(limit, std::max(0.0f, rival->ForwardSpeed() + kClosingRate * (gap - keep)));
+    }
+    if (std::fabs(ahead) < nearest) {
+      nearest = std::fabs(ahead);
+      passSide = across > 0 ? -1.0f : 1.0f;
+    }
+  }
+  const float step = kShiftRate * engine::Time::FixedDeltaTime();
+  sideStep += std::clamp(passSide * kPassOffset - sideStep, -step, step);
   return limit;
 }
 
@@ -92,6 +134,11 @@ void AiDriver::FixedUpdate() {
     from = p->Point(idx);
     target = from;
   }
+  const float top = car->TopSpeed() * speedFactor;
+  const Vec3 leg = Flat(p->Point(current) - segmentStart);
+  const Vec3 along = glm::length(leg) > 1e-3f ? glm::normalize(leg) : t.Forward();
+  const float gapLimit = rivals.empty() ? top : KeepGap(*car, along, speed, top);
+  target += Vec3(along.z, 0, -along.x) * sideStep;
 
   // Pure pursuit: the steering angle whose arc passes through the target.
   const Vec3 local = t.InverseTransformDirection(Flat(target - position));
@@ -102,7 +149,7 @@ void AiDriver::FixedUpdate() {
   const float lock = std::max(1e-3f, car->CurrentMaxSteerAngle());
   const float steer = std::clamp(angle / lock, -1.0f, 1.0f);
 
-  targetSpeed = CornerLimitedSpeed(position, car->TopSpeed() * speedFactor);
+  targetSpeed = std::min(CornerLimitedSpeed(position, top), gapLimit);
   const float error = targetSpeed - speed;
   CarInput input;
   input.steer = steer;

@@ -84,11 +84,11 @@ TEST_F(CircuitTrackTest, WaypointsFollowTheLineFromTheStartLineCloserInTightBend
   }
 }
 
-TEST_F(CircuitTrackTest, TheGridStandsBehindTheStartLineInTwoColumns) {
+TEST_F(CircuitTrackTest, TheGridStandsBehindTheStartLineInTwoStaggeredColumns) {
   ASSERT_EQ(circuit.startSlots.size(), static_cast<std::size_t>(shape.startSlots));
   for (std::size_t i = 0; i < circuit.startSlots.size(); ++i) {
     const StartSlot& slot = circuit.startSlots[i];
-    const float s = -6.0f - 7.0f * static_cast<float>(i / 2);
+    const float s = -6.0f - shape.gridSpacing * static_cast<float>(i);
     const Vec3 expected = line.At(s) + line.Right(s) * (i % 2 ? 2.8f : -2.8f) + Vec3(0, 0.1f, 0);
     EXPECT_LT(glm::length(slot.position - expected), 1e-3f) << i;
     EXPECT_LT(glm::length(slot.rotation * Vec3(0, 0, 1) - line.Heading(s)), 1e-4f) << i;
