@@ -74,6 +74,33 @@ void Free(void* memory) {
   }
 }
 
+// Spare blocks put on the lists at the install, for the classes a running world churns (up to
+// 4 KiB): the scene's build takes its blocks from them first, and the run's peaks of objects
+// switched on and off, pairs and manifolds then stay within the room left, so a frame in play
+// does not reach the C heap when Bullet's use of a size climbs to a new high.
+constexpr int kReservedClasses = 9;
+
+int ReservedBlocks(int sizeClass) {
+  return sizeClass < 6 ? 256 : 64;
+}
+
+void Reserve() {
+  for (int c = 0; c < kReservedClasses; ++c) {
+    const int blocks = ReservedBlocks(c);
+    const std::size_t stride = sizeof(Header) + (std::size_t{16} << c);
+    auto* slab = static_cast<unsigned char*>(std::malloc(stride * blocks));
+    if (!slab) return;
+    for (int i = 0; i < blocks; ++i) {
+      auto* header = reinterpret_cast<Header*>(slab + stride * static_cast<std::size_t>(i));
+      header->mark = kOurs;
+      header->sizeClass = static_cast<std::uint32_t>(c);
+      auto* block = reinterpret_cast<FreeBlock*>(header + 1);
+      block->next = freeLists[c];
+      freeLists[c] = block;
+    }
+  }
+}
+
 }  // namespace
 
 bool InstallBulletMemory() {
@@ -81,7 +108,10 @@ bool InstallBulletMemory() {
   return false;
 #else
   static bool installed = false;
-  if (!installed) btAlignedAllocSetCustom(&Allocate, &Free);
+  if (!installed) {
+    btAlignedAllocSetCustom(&Allocate, &Free);
+    Reserve();
+  }
   installed = true;
   return true;
 #endif

@@ -13,6 +13,19 @@ namespace engine {
 namespace physics_detail {
 namespace {
 
+// Boxes a body's record has room for from the start.
+constexpr std::size_t kBodyChildrenRoom = 8;
+constexpr std::size_t kSpareBodiesAtStart = 24;
+
+// A record with room for a car's boxes, so building its shape in play grows no list.
+std::unique_ptr<BodyRec> FreshBodyRec() {
+  auto rec = std::make_unique<BodyRec>();
+  rec->childShapes.reserve(kBodyChildrenRoom);
+  rec->children.reserve(kBodyChildrenRoom);
+  rec->childVersionOffsets.reserve(kBodyChildrenRoom);
+  return rec;
+}
+
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
   return (a->getFriction() + b->getFriction()) * btScalar(0.5);
 }
@@ -67,6 +80,12 @@ WorldImpl::WorldImpl() {
   events.reserve(64);
   eventPoints.reserve(64);
   scratch.reserve(16);
+  // Room for a full scene's records, so objects switched on in play do not grow the lists.
+  colliders.reserve(2048);
+  bodies.reserve(256);
+  spareBodies.reserve(256);
+  // A few records ready for bodies switched on in play beyond the scene's own.
+  for (std::size_t i = 0; i < kSpareBodiesAtStart; ++i) spareBodies.push_back(FreshBodyRec());
 }
 
 WorldImpl::~WorldImpl() {
@@ -111,7 +130,7 @@ void WorldImpl::RemoveCollider(Collider& c) {
 }
 
 std::unique_ptr<BodyRec> WorldImpl::NewBodyRec() {
-  if (spareBodies.empty()) return std::make_unique<BodyRec>();
+  if (spareBodies.empty()) return FreshBodyRec();
   std::unique_ptr<BodyRec> rec = std::move(spareBodies.back());
   spareBodies.pop_back();
   auto shapes = std::move(rec->childShapes);

@@ -116,6 +116,9 @@ void GameplayController::Start() {
     }
   }
   PlaceCheckpoint();
+  // The next gate is placed while the one passed still stands: built now, not in play.
+  if (checkpointPrefab)
+    packages::pool::PoolManager::Pools("TimeGates").Prewarm(checkpointPrefab, 1);
   if (!player) player = engine::GameObject::FindWithTag("Player");
   if (player) playerRb = player->GetComponent<engine::Rigidbody>();
 }

@@ -27,6 +27,12 @@ engine::GameObject* PlayerCar() {
 
 }  // namespace
 
+namespace {
+
+constexpr int kBurstsPrewarmed = 6;
+
+}  // namespace
+
 void Pickup::Awake() {
   engine::GameObject& sound = engine::GameObject::Create(GetGameObject().Name() + "_audioSource");
   sound.SetParent(nullptr);
@@ -46,6 +52,10 @@ void Pickup::OnDestroy() {
 }
 
 void Pickup::Start() {
+  // A row of coins taken in quick succession has several bursts out at once: built with the
+  // road, not in play. Every pickup of a kind shares its burst, so only the first builds them.
+  if (pickupEffect)
+    packages::pool::PoolManager::Pools("Effects").Prewarm(pickupEffect, kBurstsPrewarmed);
   if (!attractableWithMagnet) return;
   if (engine::GameObject* car = PlayerCar()) player = car->GetComponent<PlayerControl>();
 }

@@ -17,6 +17,8 @@ namespace {
 
 // Seconds (scaled) the sparks of one step stay out, as long as their particles may last.
 constexpr float kSparksLifetime = 5;
+// About the sparks one shot has out at once (a step's worth for its 1.5 s).
+constexpr int kSparksPrewarmed = 80;
 
 void PlayPickup(const engine::Ref<engine::ParticleSystem>& particles) {
   if (engine::ParticleSystem* p = particles.Get()) {
@@ -34,6 +36,9 @@ bool Tagged(const engine::Collision& collision, const char* tag) {
 
 void cutSceneOnCollision::Start() {
   initialize();
+  // A shot has a spark out for each of its steps: they are built with the race, not in it.
+  if (hitParticles)
+    packages::pool::PoolManager::Pools("Effects").Prewarm(hitParticles, kSparksPrewarmed);
 }
 
 void cutSceneOnCollision::initialize() {

@@ -98,6 +98,20 @@ engine::GameObject* SpawnPool::SpawnKeyed(const engine::Prefab& prefab, engine::
   return object;
 }
 
+void SpawnPool::Prewarm(const engine::PrefabRef& prefab, int count) {
+  if (!prefab) return;
+  Prune();
+  int waiting = static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const Entry& e) {
+    return !e.spawned && e.key == prefab.get();
+  }));
+  entries.reserve(entries.size() + static_cast<std::size_t>(std::max(count - waiting, 0)));
+  for (; waiting < count; ++waiting) {
+    engine::GameObject& object = engine::Instantiate(*prefab, engine::Vec3(0), engine::Identity());
+    entries.push_back({&object, prefab.get(), prefab, 0, false});
+    object.SetActive(false);
+  }
+}
+
 bool SpawnPool::Despawn(engine::GameObject& instance) {
   for (Entry& e : entries)
     if (e.object == &instance && e.spawned) {

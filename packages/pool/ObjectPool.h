@@ -50,6 +50,10 @@ class SpawnPool {
                             const engine::Quat& rotation, float lifetime = kDefaultLifetime);
   engine::GameObject* Spawn(const engine::Prefab& prefab, const engine::Vec3& position,
                             const engine::Quat& rotation, float lifetime = kDefaultLifetime);
+  // Builds instances of the template, switched off, until `count` of them wait for a Spawn: a
+  // scene that knows how many it will have out at once builds them while it loads rather than
+  // in play. Their components wake and are switched off at once.
+  void Prewarm(const engine::PrefabRef& prefab, int count);
   // Finishes the instance now. False (and nothing done) for an object this pool did not hand
   // out or that is already finished.
   bool Despawn(engine::GameObject& instance);

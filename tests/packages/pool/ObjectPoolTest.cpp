@@ -157,4 +157,29 @@ TEST_F(ObjectPoolTest, ReleaseHandsAPooledInstanceBackLaterAndDestroysAnyOtherOb
   EXPECT_FALSE(effects.DespawnAfter(GameObject::Create("Stranger"), 1));
 }
 
+TEST_F(ObjectPoolTest, PrewarmedInstancesWaitSwitchedOffAndAreHandedOutFirst) {
+  const PrefabRef boom = Explosion();
+  effects.Prewarm(boom, 2);
+  EXPECT_EQ(effects.RecycledCount(), 2);
+  EXPECT_EQ(effects.SpawnedCount(), 0);
+  effects.Prewarm(boom, 2);
+  EXPECT_EQ(effects.RecycledCount(), 2) << "already waiting";
+  GameObject* a = effects.Spawn(boom, Vec3(3, 0, 0), Identity());
+  GameObject* b = effects.Spawn(boom, Vec3(4, 0, 0), Identity());
+  EXPECT_EQ(effects.RecycledCount(), 0);
+  for (GameObject* o : {a, b}) {
+    EXPECT_TRUE(o->ActiveInHierarchy());
+    const Counts& c = *o->GetComponent<Counts>();
+    EXPECT_EQ(c.awakes, 1);
+    EXPECT_EQ(c.enables, 2);
+    EXPECT_EQ(c.disables, 1);
+    EXPECT_EQ(c.positionAtEnable, o->GetTransform().Position());
+  }
+  EXPECT_EQ(b->GetTransform().Position(), Vec3(4, 0, 0));
+  GameObject* built = effects.Spawn(boom, Vec3(0), Identity());
+  EXPECT_NE(built, a);
+  EXPECT_NE(built, b);
+  EXPECT_EQ(effects.SpawnedCount(), 3);
+}
+
 }  // namespace
