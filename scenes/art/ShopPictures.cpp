@@ -56,6 +56,13 @@ float Polygon(P p, const std::vector<P>& v) {
 
 using Shape = std::function<float(P)>;
 using Paint = std::function<Rgb(P)>;
+// The part of the picture a shape can touch; the whole picture unless told.
+struct Box {
+  P low{-1, -1}, high{1, 1};
+};
+Box Around(P c, float r) {
+  return {{c.x - r, c.y - r}, {c.x + r, c.y + r}};
+}
 
 // A square picture in -1..1 on both axes, y up, painted shape over shape with soft edges.
 class Canvas {
@@ -63,9 +70,13 @@ class Canvas {
   explicit Canvas(int size)
       : size(size), pixel(2.0f / float(size)), rgba(std::size_t(size) * size * 4, 0.0f) {}
 
-  void Fill(const Shape& shape, const Paint& paint) {
-    for (int py = 0; py < size; ++py)
-      for (int px = 0; px < size; ++px) {
+  void Fill(const Shape& shape, const Paint& paint, Box box = {}) {
+    auto column = [this](float x) { return std::clamp(int((x + 1) / pixel), 0, size); };
+    auto row = [this](float y) { return std::clamp(int((1 - y) / pixel), 0, size); };
+    const int x0 = column(box.low.x), x1 = std::min(column(box.high.x) + 1, size);
+    const int y0 = row(box.high.y), y1 = std::min(row(box.low.y) + 1, size);
+    for (int py = y0; py < y1; ++py)
+      for (int px = x0; px < x1; ++px) {
         const P p{(float(px) + 0.5f) * pixel - 1, 1 - (float(py) + 0.5f) * pixel};
         const float a = Clamp01(0.5f - shape(p) / pixel);
         if (a <= 0) continue;
@@ -78,13 +89,14 @@ class Canvas {
         out[3] = alpha;
       }
   }
-  void Fill(const Shape& shape, Rgb colour) {
-    Fill(shape, [colour](P) { return colour; });
+  void Fill(const Shape& shape, Rgb colour, Box box = {}) {
+    Fill(
+        shape, [colour](P) { return colour; }, box);
   }
   // The shape with a dark rim around it, so it reads on any button colour.
-  void Outlined(const Shape& shape, const Paint& paint, float rim = 0.05f) {
-    Fill([&](P p) { return shape(p) - rim; }, Rgb{0.1f, 0.07f, 0.05f});
-    Fill(shape, paint);
+  void Outlined(const Shape& shape, const Paint& paint, float rim = 0.05f, Box box = {}) {
+    Fill([&](P p) { return shape(p) - rim; }, Rgb{0.1f, 0.07f, 0.05f}, box);
+    Fill(shape, paint, box);
   }
 
   engine::TextureImage Image() const {
@@ -114,10 +126,11 @@ const Rgb kDark{0.12f, 0.1f, 0.1f};
 
 // A coin seen face on: darker rim, lit face, a raised band inside.
 void Coin(Canvas& canvas, P c, float r) {
-  canvas.Outlined([=](P p) { return Circle(p, c, r); }, [](P) { return kGoldRim; }, 0.035f);
-  canvas.Fill([=](P p) { return Circle(p, c, r * 0.8f); }, Lit(kGold, c, r));
+  const Box box = Around(c, r + 0.08f);
+  canvas.Outlined([=](P p) { return Circle(p, c, r); }, [](P) { return kGoldRim; }, 0.035f, box);
+  canvas.Fill([=](P p) { return Circle(p, c, r * 0.8f); }, Lit(kGold, c, r), box);
   canvas.Fill([=](P p) { return std::abs(Length(p - c) - r * 0.5f) - r * 0.07f; },
-              Shade(kGoldRim, 1.05f));
+              Shade(kGoldRim, 1.05f), box);
 }
 
 // Rows of coins stacked into a pyramid, `base` coins wide at the bottom.
@@ -148,10 +161,12 @@ void Padlock(Canvas& canvas, P c, float scale, bool open) {
     const float right = Segment(p, {top.x + radius, top.y}, {top.x + radius, rightEnd}, width);
     return std::min({arc, left, right});
   };
-  canvas.Outlined(shackle, Lit(kSteel, top, radius), 0.035f * s);
+  const Box box{{c.x - half.x - 0.1f * s, c.y - half.y - 0.1f * s},
+                {c.x + half.x + 0.1f * s, top.y + radius + 0.1f * s}};
+  canvas.Outlined(shackle, Lit(kSteel, top, radius), 0.035f * s, box);
   const Shape body = [=](P p) { return RoundBox(p, c, half, 0.07f * s); };
-  canvas.Outlined(body, Lit(kGold, c, half.x), 0.04f * s);
-  canvas.Fill([=](P p) { return Circle(p, {c.x, c.y + 0.04f * s}, 0.065f * s); }, kDark);
+  canvas.Outlined(body, Lit(kGold, c, half.x), 0.04f * s, box);
+  canvas.Fill([=](P p) { return Circle(p, {c.x, c.y + 0.04f * s}, 0.065f * s); }, kDark, box);
   canvas.Fill(
       [=](P p) {
         return Segment(p, {c.x, c.y + 0.04f * s}, {c.x, c.y - 0.12f * s}, 0.03f * s);
