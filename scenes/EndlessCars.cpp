@@ -1,4 +1,5 @@
 // The player's car templates and the time gate of the endless run.
+#include <algorithm>
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
@@ -10,12 +11,16 @@
 #include "game/audio/ClipLibrary.h"
 #include "game/core/EffectPresets.h"
 #include "game/endless/CheckPoint.h"
+#include "game/endless/GameplayController.h"
 #include "game/endless/PlayerControl.h"
 #include "game/endless/PlayerFx.h"
 #include "scenes/CarSounds.h"
 #include "scenes/EndlessBuild.h"
+#include "scenes/art/ImpactSparks.h"
 #include "scenes/art/ParticleEffect.h"
+#include "scenes/art/SpeedLines.h"
 #include "scenes/art/TimeGate.h"
+#include "scenes/art/TyreSmoke.h"
 #include "scenes/art/cars/CarModels.h"
 
 namespace scenes::endless {
@@ -34,6 +39,35 @@ engine::PrefabRef ExplosionTemplate(const catalogue::ParticlePreset& preset) {
                        bang.Clip(ClipLibrary::Get("explosion"));
                        bang.OutputGroup("SFX");
                      }});
+}
+
+// While the booster runs: from a third at the car's own top speed to full at the boosted one.
+float BoostSpeedLines(const PlayerControl* control) {
+  const GameplayController* run = GameplayController::Instance();
+  if (!control || !run || run->currentGameState == GameState::END || !run->IsBoosterActive())
+    return 0;
+  const float span = control->topSpeedDuringBoost - control->initialTopSpeed;
+  const float above = span > 0 ? (control->currentSpeed - control->initialTopSpeed) / span : 1;
+  return 0.35f + 0.65f * std::clamp(above, 0.0f, 1.0f);
+}
+
+// Tyre smoke in a hard lane change or a knock from behind, sparks where traffic is struck,
+// and speed lines at boost.
+void AddDrivingEffects(GameObject& root, PlayerControl& control,
+                       const catalogue::EffectPresets& effects) {
+  auto& smoke = root.AddComponent<art::TyreSmoke>();
+  smoke.slideSpeed = 7;
+  for (float x : {-0.75f, 0.75f})
+    smoke.puffs.emplace_back(
+        &art::BuildParticleEffect(root, "TyreSmoke", {x, 0.25f, -1.4f}, effects.tyreSmoke));
+  auto& sparks = root.AddComponent<art::ImpactSparks>();
+  sparks.sparks =
+      &art::BuildParticleEffect(root, "ImpactSparks", {0, 0.6f, 2}, effects.impactSparks);
+  sparks.tags = {"Traffic"};
+  sparks.minImpactSpeed = 1;
+  const engine::Ref<PlayerControl> driver = &control;
+  art::BuildSpeedLines(
+      root, [driver] { return BoostSpeedLines(driver.Get()); }, 7);
 }
 
 void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
@@ -89,6 +123,7 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
   boostSound.OutputGroup("SFX");
   fx.boostActiveFx = &boost;
   fx.trafficHitExplosionEffect = explosion;
+  AddDrivingEffects(root, control, effects);
 }
 
 }  // namespace

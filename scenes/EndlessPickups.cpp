@@ -4,11 +4,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/audio/ClipLibrary.h"
+#include "game/core/EffectPresets.h"
 #include "game/endless/Pickup.h"
 #include "packages/pool/ObjectPool.h"
 #include "scenes/EndlessBuild.h"
+#include "scenes/art/ParticleEffect.h"
+#include "scenes/art/PickupShapes.h"
 
 namespace scenes::endless {
 namespace {
@@ -32,21 +34,12 @@ class PatchRandom {
   std::uint32_t state;
 };
 
-// A short sparkle where a pickup was taken; recycled by the "Effects" pool.
-engine::PrefabRef Sparkle(const Color& color) {
+// A short burst where a pickup was taken; recycled by the "Effects" pool.
+engine::PrefabRef Sparkle(const catalogue::ParticlePreset& preset) {
   return std::make_shared<engine::Prefab>(
-      engine::Prefab{"PickupSparkle", [color](GameObject& root) {
+      engine::Prefab{"PickupSparkle", [preset](GameObject& root) {
                        root.AddComponent<packages::pool::PoolLifetime>(0.6f);
-                       auto& particles = root.AddComponent<engine::ParticleSystem>();
-                       particles.Loop(false);
-                       particles.EmissionRate(0);
-                       particles.Burst(14);
-                       particles.StartLifetime(0.45f);
-                       particles.StartSpeed(4);
-                       particles.StartSize(0.25f);
-                       particles.EndSize(0.02f);
-                       particles.StartColor(color);
-                       particles.SpreadAngle(80);
+                       art::BuildParticleEffect(root, "Burst", Vec3(0), preset);
                      }});
 }
 
@@ -60,9 +53,14 @@ Pickup& MakePickup(const char* name, GameObject& patch, const Vec3& local, Picku
   auto& pickup = o.AddComponent<Pickup>();
   pickup.pickupType = type;
   pickup.respawn = true;
-  static const engine::PrefabRef coinSparkle = Sparkle({1, 0.85f, 0.2f, 1});
-  static const engine::PrefabRef powerSparkle = Sparkle({0.4f, 0.85f, 1, 1});
+  static const catalogue::EffectPresets effects = catalogue::LoadEffects();
+  static const engine::PrefabRef coinSparkle = Sparkle(effects.coinBurst);
+  static const engine::PrefabRef powerSparkle = Sparkle(effects.powerBurst);
   pickup.pickupEffect = type == PickupType::COIN ? coinSparkle : powerSparkle;
+  // Coins and bolts glitter where they wait.
+  if (type != PickupType::MAGNET)
+    art::BuildParticleEffect(o, "Glitter", Vec3(0, 1, 0),
+                             type == PickupType::COIN ? effects.coinSparkle : effects.boltSparkle);
   pickup.effectSpawnOffset = Vec3(0, 1, 0);
   pickup.clip = ClipLibrary::Get(type == PickupType::COIN   ? "coin"
                                  : type == PickupType::BOLT ? "bolt"
@@ -75,32 +73,21 @@ void Coin(GameObject& patch, const Vec3& local, const EndlessSettings& settings)
   coin.attractableWithMagnet = true;
   coin.attractableRadius = settings.magnetRadius;
   coin.respawnAfter = settings.coinRespawnAfter;
-  GameObject& look = GameObject::Create("Disc", &coin.GetGameObject());
-  look.GetTransform().LocalPosition(Vec3(0, 1, 0));
-  look.GetTransform().LocalEulerAngles(Vec3(90, 0, 0));
-  look.GetTransform().LocalScale(Vec3(0.9f, 0.15f, 0.9f));
-  auto material = engine::Material::Create({1, 0.78f, 0.1f, 1});
-  material->EmissionColor({0.35f, 0.25f, 0, 1});
-  look.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(), material);
+  art::CoinLook(coin.GetGameObject(), {0, 1, 0}, 0.9f, {1, 0.78f, 0.1f, 1});
 }
 
 void Bolt(GameObject& patch, const Vec3& local, const EndlessSettings& settings) {
   Pickup& bolt = MakePickup("Bolt", patch, local, PickupType::BOLT);
   bolt.pickupValue = settings.boltValue;
   bolt.respawnAfter = settings.powerUpRespawnAfter;
-  GameObject& look =
-      ShadedBox("Bolt", bolt.GetGameObject(), {0, 1, 0}, {0.5f, 1.2f, 0.5f}, {0.3f, 0.8f, 1, 1});
-  look.GetTransform().LocalEulerAngles(Vec3(0, 0, 25));
+  art::BoltLook(bolt.GetGameObject(), {0, 1, 0}, 1.3f, {0.3f, 0.8f, 1, 1});
 }
 
 void Magnet(GameObject& patch, const Vec3& local, const EndlessSettings& settings) {
   Pickup& magnet = MakePickup("Magnet", patch, local, PickupType::MAGNET);
   magnet.pickupValue = settings.magnetValue;
   magnet.respawnAfter = settings.powerUpRespawnAfter;
-  const Color red{0.9f, 0.15f, 0.2f, 1};
-  ShadedBox("MagnetLeft", magnet.GetGameObject(), {-0.35f, 1, 0}, {0.25f, 1, 0.3f}, red);
-  ShadedBox("MagnetRight", magnet.GetGameObject(), {0.35f, 1, 0}, {0.25f, 1, 0.3f}, red);
-  ShadedBox("MagnetBase", magnet.GetGameObject(), {0, 0.45f, 0}, {0.95f, 0.25f, 0.3f}, red);
+  art::MagnetLook(magnet.GetGameObject(), {0, 1, 0}, 1.2f, {0.9f, 0.15f, 0.2f, 1});
 }
 
 }  // namespace

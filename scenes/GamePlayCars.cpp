@@ -1,5 +1,6 @@
 // The race car templates of the level races: the player's cars, one per catalogue entry, and
 // the computer-driven opponents.
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -14,7 +15,10 @@
 #include "packages/vehicle/CarBuilder.h"
 #include "scenes/CarSounds.h"
 #include "scenes/GamePlayBuild.h"
+#include "scenes/art/ImpactSparks.h"
 #include "scenes/art/ParticleEffect.h"
+#include "scenes/art/SpeedLines.h"
+#include "scenes/art/TyreSmoke.h"
 #include "scenes/art/cars/CarBodyKit.h"
 #include "scenes/art/cars/CarModels.h"
 
@@ -38,6 +42,34 @@ GameObject& ViewPoint(GameObject& car, const char* name, const catalogue::Camera
   point.GetTransform().LocalPosition(view.position);
   point.GetTransform().LocalEulerAngles(view.rotation);
   return point;
+}
+
+// While the nitro flame burns: from 0.4 at 60 km/h to full at 180 km/h.
+float NitroSpeedLines(const std::vector<engine::Ref<engine::ParticleSystem>>& flames,
+                      const RaceCar* car) {
+  bool burning = false;
+  for (const auto& flame : flames) burning = burning || (flame && flame->IsPlaying());
+  if (!burning || !car) return 0;
+  return 0.4f + 0.6f * std::clamp((car->SpeedKmh() - 60) / 120, 0.0f, 1.0f);
+}
+
+// Tyre smoke in a slide or under hard braking, sparks where the car strikes an opponent or a
+// barrier, and speed lines while the nitro burns.
+void AddDrivingEffects(GameObject& root, RaceCar& car, const AssignNitrousParticle& nitro,
+                       const catalogue::EffectPresets& effects) {
+  auto& smoke = root.AddComponent<art::TyreSmoke>();
+  for (float x : {-0.78f, 0.78f})
+    smoke.puffs.emplace_back(
+        &art::BuildParticleEffect(root, "TyreSmoke", Vec3(x, 0.2f, -1.35f), effects.tyreSmoke));
+  auto& sparks = root.AddComponent<art::ImpactSparks>();
+  sparks.sparks =
+      &art::BuildParticleEffect(root, "ImpactSparks", Vec3(0, 0.5f, 2), effects.impactSparks);
+  sparks.tags = {"Opponent", "RoadSide"};
+  sparks.minImpactSpeed = 4;
+  const engine::Ref<RaceCar> driver = &car;
+  art::BuildSpeedLines(
+      root, [flames = nitro.NosParticles, driver] { return NitroSpeedLines(flames, driver.Get()); },
+      11);
 }
 
 void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
@@ -65,6 +97,7 @@ void BuildPlayerCar(GameObject& root, const catalogue::CarEntry& car,
   }
   for (GameObject* fx : {nitro.TrailFx.Get(), nitro.TireL.Get(), nitro.TireR.Get()})
     fx->SetActive(false);
+  AddDrivingEffects(root, *root.GetComponent<VehicleRaceCar>(), nitro, effects);
 
   auto& shot = root.AddComponent<cutSceneOnCollision>();
   shot.hitParticles = sparks;

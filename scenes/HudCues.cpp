@@ -101,7 +101,7 @@ void FloatingCues::LateUpdate() {
 
 void HitFlash::Trigger() {
   engine::Image* image = flash.Get();
-  if (image) {
+  if (image && screenFlashes) {
     if (peakAlpha < 0) peakAlpha = image->GetColor().a;
     image->GetGameObject().SetActive(true);
   }

@@ -62,12 +62,18 @@ class HitFlash : public engine::Behaviour {
   float amplitude = 18;   // reference units
   float wobbles = 5;      // sideways swings over the duration
 
+  // Process-wide switch for the full-window flash (off for reduced motion); the readout still
+  // shakes while it is off.
+  static bool ScreenFlashes() { return screenFlashes; }
+  static void ScreenFlashes(bool value) { screenFlashes = value; }
+
   void Trigger();
   bool Flashing() const { return left > 0; }
 
   void LateUpdate() override;
 
  private:
+  static inline bool screenFlashes = true;
   float left = 0;
   float peakAlpha = -1;
   engine::Vec2 home{0};

@@ -7,7 +7,7 @@
 //   {"particles": [{"name": "nitro", "loop": true, "playOnAwake": false, "duration": 5,
 //                   "emissionRate": 50, "burst": 0, "startLifetime": 0.3, "startSpeed": 6,
 //                   "startSize": 0.35, "endSize": 0.05, "startColor": [r, g, b, a],
-//                   "spreadAngle": 12, "additive": true, "maxParticles": 40,
+//                   "spreadAngle": 12, "gravity": 0, "additive": true, "maxParticles": 40,
 //                   "rotation": [-90, 0, 0]}],
 //    "crashShot": {"rightView": {"position": [x, y, z], "rotation": [x, y, z]},
 //                  "leftView": {...}}}
@@ -32,6 +32,7 @@ struct ParticlePreset {
   float endSize = -1;       // metres; negative keeps the start size
   engine::Color startColor;
   float spreadAngle = 25;  // half-angle of the emission cone, degrees
+  float gravity = 0;       // multiple of 9.81 m/s² pulling particles down
   bool additive = false;
   int maxParticles = 200;
   engine::Vec3 rotation{0};  // of the emitter, Euler degrees
@@ -48,12 +49,18 @@ struct CameraView {
 };
 
 struct EffectPresets {
-  // The endless run's car: the magnet's and the booster's glow, and the burst of a car the
+  // The endless run's car: the magnet's glow, the booster's flame, and the burst of a car the
   // booster smashes through.
   ParticlePreset magnetActive, boostActive, trafficHitExplosion;
   // The level race's car: each exhaust's nitro flame, the nitro trail, each tyre's marks, the
   // sparks of a crash shot and the bursts of the nitro and coin pickups.
   ParticlePreset nitro, trail, tyreMarks, hitSparks, nitroPickup, coinPickup;
+  // Both modes: the smoke off each rear tyre in a slide or under hard braking, and the sparks
+  // where the car strikes another car or a barrier.
+  ParticlePreset tyreSmoke, impactSparks;
+  // The endless run's pickups: the glitter around a coin and a bolt waiting on the road, and
+  // the burst where a coin, or a bolt or magnet, is taken.
+  ParticlePreset coinSparkle, boltSparkle, coinBurst, powerBurst;
   // The crash shot's viewpoints beside the car, for a hit on its right and on its left.
   CameraView crashRightView, crashLeftView;
 

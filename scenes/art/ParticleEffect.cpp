@@ -22,6 +22,7 @@ engine::ParticleSystem& BuildParticleEffect(engine::GameObject& parent, const ch
   p.EndSize(preset.endSize);
   p.StartColor(preset.startColor);
   p.SpreadAngle(preset.spreadAngle);
+  p.GravityModifier(preset.gravity);
   p.Additive(preset.additive);
   p.MaxParticles(preset.maxParticles);
   return p;
