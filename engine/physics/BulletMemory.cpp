@@ -74,32 +74,14 @@ void Free(void* memory) {
   }
 }
 
-// Spare blocks put on the lists at the install, for the classes a running world churns (up to
-// 4 KiB): the scene's build takes its blocks from them first, and the run's peaks of objects
-// switched on and off, pairs and manifolds then stay within the room left, so a frame in play
-// does not reach the C heap when Bullet's use of a size climbs to a new high.
-constexpr int kReservedClasses = 9;
+#ifndef LANESHIFT_BULLET_ON_C_HEAP
+// The classes a running world churns (up to 4 KiB), and how many spare blocks each keeps.
+constexpr int kSpareClasses = 9;
 
-int ReservedBlocks(int sizeClass) {
+int SpareBlocks(int sizeClass) {
   return sizeClass < 6 ? 256 : 64;
 }
-
-void Reserve() {
-  for (int c = 0; c < kReservedClasses; ++c) {
-    const int blocks = ReservedBlocks(c);
-    const std::size_t stride = sizeof(Header) + (std::size_t{16} << c);
-    auto* slab = static_cast<unsigned char*>(std::malloc(stride * blocks));
-    if (!slab) return;
-    for (int i = 0; i < blocks; ++i) {
-      auto* header = reinterpret_cast<Header*>(slab + stride * static_cast<std::size_t>(i));
-      header->mark = kOurs;
-      header->sizeClass = static_cast<std::uint32_t>(c);
-      auto* block = reinterpret_cast<FreeBlock*>(header + 1);
-      block->next = freeLists[c];
-      freeLists[c] = block;
-    }
-  }
-}
+#endif
 
 }  // namespace
 
@@ -110,10 +92,34 @@ bool InstallBulletMemory() {
   static bool installed = false;
   if (!installed) {
     btAlignedAllocSetCustom(&Allocate, &Free);
-    Reserve();
+    KeepSpareBulletBlocks();
   }
   installed = true;
   return true;
+#endif
+}
+
+void KeepSpareBulletBlocks() {
+#ifndef LANESHIFT_BULLET_ON_C_HEAP
+  for (int c = 0; c < kSpareClasses; ++c) {
+    int spare = 0;
+    for (const FreeBlock* b = freeLists[c]; b && spare < SpareBlocks(c); b = b->next) ++spare;
+    const int missing = SpareBlocks(c) - spare;
+    if (missing <= 0) continue;
+    // One slab a class; its blocks are never handed back to the C heap, like every other.
+    const std::size_t stride = sizeof(Header) + (std::size_t{16} << c);
+    auto* slab =
+        static_cast<unsigned char*>(std::malloc(stride * static_cast<std::size_t>(missing)));
+    if (!slab) return;
+    for (int i = 0; i < missing; ++i) {
+      auto* header = reinterpret_cast<Header*>(slab + stride * static_cast<std::size_t>(i));
+      header->mark = kOurs;
+      header->sizeClass = static_cast<std::uint32_t>(c);
+      auto* block = reinterpret_cast<FreeBlock*>(header + 1);
+      block->next = freeLists[c];
+      freeLists[c] = block;
+    }
+  }
 #endif
 }
 

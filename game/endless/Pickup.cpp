@@ -29,7 +29,7 @@ engine::GameObject* PlayerCar() {
 
 namespace {
 
-constexpr int kBurstsPrewarmed = 6;
+constexpr int kBurstsPrewarmed = 12;
 
 }  // namespace
 
@@ -52,8 +52,9 @@ void Pickup::OnDestroy() {
 }
 
 void Pickup::Start() {
-  // A row of coins taken in quick succession has several bursts out at once: built with the
-  // road, not in play. Every pickup of a kind shares its burst, so only the first builds them.
+  // A row of coins taken in quick succession, or pulled in by the magnet, has several bursts
+  // out at once: built with the road, not in play. Every pickup of a kind shares its burst, so
+  // only the first builds them.
   if (pickupEffect)
     packages::pool::PoolManager::Pools("Effects").Prewarm(pickupEffect, kBurstsPrewarmed);
   if (!attractableWithMagnet) return;
