@@ -6,6 +6,7 @@
 //   its callbacks) → Update → due routines and delayed calls → LateUpdate → systems' LateFrame
 //   → end-of-frame destruction and scene loads → systems' Render.
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/ServiceRegistry.h"
@@ -45,15 +46,18 @@ class Engine {
   // The system of type T, created on first request.
   template <class T>
   T& GetSystem() {
-    for (auto& s : systems)
-      if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+    if (T* t = FindSystem<T>()) return *t;
     auto created = std::make_unique<T>();
     T& ref = *created;
     AddSystem(std::move(created));
     return ref;
   }
+  // Systems are looked up many times a frame: the exact type is compared first, which costs
+  // far less than a cast, and a system of a derived type is still found by the cast after it.
   template <class T>
   T* FindSystem() const {
+    for (auto& s : systems)
+      if (const System& system = *s; typeid(system) == typeid(T)) return static_cast<T*>(s.get());
     for (auto& s : systems)
       if (auto* t = dynamic_cast<T*>(s.get())) return t;
     return nullptr;
