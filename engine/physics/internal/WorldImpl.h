@@ -192,7 +192,16 @@ struct WorldImpl {
   struct MemoryInstaller {
     MemoryInstaller() { InstallBulletMemory(); }
   } memoryInstaller;
-  btDefaultCollisionConfiguration config;
+  // Bullet's own pools of contact manifolds and pair algorithms hold 4096 of each by default,
+  // several MiB written through when the world is made; a run has a few hundred at most, and
+  // any beyond the pools come from the lists above.
+  static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+  }
+  btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
