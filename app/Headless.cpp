@@ -26,7 +26,7 @@ int RunHeadless(const Options& given) {
   for (long i = 0; i < frames && !engine.QuitRequested(); ++i) {
     const float delta = tape.Delta(i, fixedDelta);
     if (!tape.Playing()) script.BeforeFrame(i * static_cast<double>(fixedDelta));
-    tape.BeforeFrame(i);
+    tape.BeforeFrame(i, script.Clicked());
     engine.Frame(delta);
     tape.AfterFrame(delta);
     simulated += delta;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UISystem.h"
@@ -50,6 +52,12 @@ replay::InputFrame CaptureInput() {
 
 void InputRecorder::BeginFrame() {
   frames.push_back(CaptureInput());
+  frames.back().clicks = std::move(pendingClicks);
+  pendingClicks.clear();
+}
+
+void InputRecorder::SceneUnloading(engine::Scene& scene) {
+  if (runSceneUnloading) runSceneUnloading(scene.Name());
 }
 
 void InputPlayer::BeforeFrame(long next) {
@@ -59,6 +67,8 @@ void InputPlayer::BeforeFrame(long next) {
   const engine::Vec2 screen = ScreenSize();
   for (const replay::PointerSample& p : recorded.inputs[static_cast<std::size_t>(frame)].pointers)
     engine::Input::SetPointer(p.id, {p.x * screen.x, p.y * screen.y}, p.pressed);
+  for (const std::string& name : recorded.inputs[static_cast<std::size_t>(frame)].clicks)
+    engine::UISystem::Get().ClickNamed(name);
 }
 
 void InputPlayer::BeginFrame() {

@@ -3,6 +3,8 @@
 // the frame's input: the recorder notes what the game is about to see, the player puts the
 // recorded frame in its place, so the game sees exactly what it saw when the run was recorded,
 // whatever the window or the computer driver injects meanwhile.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -17,10 +19,16 @@ class InputRecorder final : public engine::System {
  public:
   int Order() const override { return -999; }
   void BeginFrame() override;
+  void SceneUnloading(engine::Scene& scene) override;
+  // Buttons clicked by name before the frame about to begin.
+  void NoteClicks(const std::vector<std::string>& names) { pendingClicks = names; }
   const std::vector<replay::InputFrame>& Frames() const { return frames; }
+  // Told the name of each scene about to go, while its objects still exist.
+  std::function<void(const std::string&)> runSceneUnloading;
 
  private:
   std::vector<replay::InputFrame> frames;
+  std::vector<std::string> pendingClicks;
 };
 
 class InputPlayer final : public engine::System {

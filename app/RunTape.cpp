@@ -38,6 +38,13 @@ T Field(const nlohmann::ordered_json& section, const char* key, T fallback) {
     return fallback;
   }
 }
+double Number(const nlohmann::ordered_json& result, const char* key) {
+  return Field(result, key, 0.0);
+}
+
+int Count(const nlohmann::ordered_json& result, const char* key) {
+  return Field(result, key, 0);
+}
 }  // namespace
 
 bool RunTape::Resolve(Options& options, std::optional<replay::Replay>& playing) {
@@ -85,6 +92,8 @@ RunTape::RunTape(const Options& options, std::optional<replay::Replay> recorded,
   } else {
     auto system = std::make_unique<InputRecorder>();
     recorder = system.get();
+    // A session in the window may play several runs: each is kept as its scene goes.
+    recorder->runSceneUnloading = [this](const std::string& scene) { KeepRunOf(scene); };
     engine.AddSystem(std::move(system));
   }
 }
@@ -95,8 +104,9 @@ float RunTape::Delta(long frame, float live) const {
   return live;
 }
 
-void RunTape::BeforeFrame(long frame) {
+void RunTape::BeforeFrame(long frame, const std::vector<std::string>& clicked) {
   if (player) player->BeforeFrame(frame);
+  if (recorder) recorder->NoteClicks(clicked);
 }
 
 void RunTape::AfterFrame(float delta) {
@@ -124,35 +134,54 @@ replay::Replay RunTape::Recorded() const {
   return r;
 }
 
-void RunTape::Finish() {
+replay::Replay RunTape::Describe(const std::string& scene) const {
+  replay::Replay r = Recorded();
+  r.mode = ModeOf(scene, options);
   const nlohmann::ordered_json report = engine::Report::Collect();
-  const std::string mode = ModeOf(engine::SceneManager::ActiveSceneName(), options);
   const auto section = [&](const char* name) {
     const auto it = report.find(name);
     return it != report.end() && it->is_object() ? *it : nlohmann::ordered_json::object();
   };
-  const auto endless = section("endless");
-  const auto level = section("level");
-  const auto race = section("race");
-  if (mode == "daily" && !playing)
-    daily::RecordRun(engine::Application::PersistentDataPath(), DailyDate(options),
-                     Field(endless, "distance", 0.0), Field(endless, "coinsEarned", 0));
-  if (!recorder || deltas.empty()) return;
-  replay::Replay r = Recorded();
-  r.mode = mode;
-  if (mode == "level") {
+  if (r.mode == "level") {
+    const auto level = section("level");
+    const auto race = section("race");
     r.level = Field(level, "levelIndex", -1);
     r.car = Field(level, "car", 0);
     r.result = {{"finished", Field<std::string>(race, "state", "") == "Finished"},
                 {"place", Field(race, "finishedPlace", 0)},
                 {"time", Field(race, "time", 0.0)},
                 {"coins", Field(level, "collectedCoins", 0)}};
-  } else if (!mode.empty()) {
+  } else if (!r.mode.empty()) {
+    const auto endless = section("endless");
     r.result = {{"distance", Field(endless, "distance", 0.0)},
                 {"coins", Field(endless, "coinsEarned", 0)}};
   }
-  if (options.replay.recordFile) replay::WriteReplayFile(*options.replay.recordFile, r);
-  if (!mode.empty()) scenes::KeepRun(engine::Application::PersistentDataPath(), r);
+  return r;
+}
+
+void RunTape::KeepRunOf(const std::string& scene) {
+  if (!recorder || deltas.empty()) return;
+  const replay::Replay r = Describe(scene);
+  if (r.mode.empty()) return;
+  const std::string& folder = engine::Application::PersistentDataPath();
+  if (r.mode == "daily")
+    daily::RecordRun(folder, r.date, Number(r.result, "distance"), Count(r.result, "coins"));
+  scenes::KeepRun(folder, r);
+}
+
+RunTape::~RunTape() {
+  // The engine outlives the tape and unloads its scenes as it goes.
+  if (recorder) recorder->runSceneUnloading = nullptr;
+}
+
+void RunTape::Finish() {
+  if (!recorder) return;
+  recorder->runSceneUnloading = nullptr;
+  if (deltas.empty()) return;
+  const std::string scene = engine::SceneManager::ActiveSceneName();
+  if (options.replay.recordFile)
+    replay::WriteReplayFile(*options.replay.recordFile, Describe(scene));
+  KeepRunOf(scene);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 // deltas, --record writes the run's, and every endless run and level race is kept in the data
 // folder (RunLibrary.h). --daily sets up the day's endless road and keeps its bests.
 #include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/ReplayInput.h"
@@ -19,10 +20,14 @@ class RunTape {
   static bool Resolve(Options& options, std::optional<replay::Replay>& playing);
 
   RunTape(const Options& options, std::optional<replay::Replay> playing, engine::Engine& engine);
+  ~RunTape();
+  RunTape(const RunTape&) = delete;
+  RunTape& operator=(const RunTape&) = delete;
   bool Playing() const { return playing.has_value(); }
   // The delta frame `frame` runs with: the recorded one when playing.
   float Delta(long frame, float live) const;
-  void BeforeFrame(long frame);
+  // Before frame `frame`, with the buttons the script clicked by name for it.
+  void BeforeFrame(long frame, const std::vector<std::string>& clicked);
   void AfterFrame(float delta);
   // Writes --record and keeps the run in the data folder when the game ran an endless run or
   // a level race; call once the last frame has run.
@@ -30,6 +35,10 @@ class RunTape {
 
  private:
   replay::Replay Recorded() const;
+  // The recording so far, with the mode, level and result of the run in scene.
+  replay::Replay Describe(const std::string& scene) const;
+  // Keeps the recording in the data folder when scene is an endless run or a level race.
+  void KeepRunOf(const std::string& scene);
 
   const Options& options;
   std::optional<replay::Replay> playing;

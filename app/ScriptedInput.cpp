@@ -11,6 +11,7 @@ constexpr double kClickPatience = 1.0;
 }  // namespace
 
 void ScriptedInput::BeforeFrame(double now) {
+  clickedNow.clear();
   pointers.BeforeFrame(now);
   for (std::size_t i = 0; i < options.presses.size(); ++i) {
     const TimedAction& press = options.presses[i];
@@ -36,6 +37,7 @@ void ScriptedInput::BeforeFrame(double now) {
     if (clicked[i] || now < click.time) continue;
     if (engine::UISystem::Get().ClickNamed(click.name)) {
       clicked[i] = true;
+      clickedNow.push_back(click.name);
     } else if (now >= click.time + kClickPatience) {
       engine::Debug::LogWarning("--click: no button named '" + click.name + "' to click");
       clicked[i] = true;

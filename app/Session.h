@@ -21,6 +21,8 @@ class ScriptedInput {
   explicit ScriptedInput(const Options& options) : options(options) {}
   // Call before each frame with the simulated time that frame starts at.
   void BeforeFrame(double simulatedTime);
+  // The buttons clicked by name in the last BeforeFrame, for the run's recording.
+  const std::vector<std::string>& Clicked() const { return clickedNow; }
 
  private:
   const Options& options;
@@ -28,6 +30,7 @@ class ScriptedInput {
   std::vector<bool> released = std::vector<bool>(options.presses.size(), false);
   std::vector<bool> clicked = std::vector<bool>(options.clicks.size(), false);
   std::map<std::string, bool> holding;
+  std::vector<std::string> clickedNow;
   ScriptedPointers pointers{options.gestures};
 };
 

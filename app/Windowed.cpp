@@ -195,7 +195,7 @@ int RunWindowed(const Options& given) {
     for (int step = 0; step < framesPerDraw && !lastFrame; ++step) {
       const float delta = tape.Delta(stats.frames, liveDelta);
       if (!tape.Playing()) script.BeforeFrame(simulated);
-      tape.BeforeFrame(stats.frames);
+      tape.BeforeFrame(stats.frames, script.Clicked());
       lastFrame = scripted && stats.frames + 1 >= frameBudget;
       // An unchanged picture is not drawn again, but a screenshot reads the back buffer.
       if (lastFrame && options.screenshot) gl.Invalidate();

@@ -19,6 +19,7 @@ using OrderedJson = nlohmann::ordered_json;
 OrderedJson FrameJson(const InputFrame& frame) {
   OrderedJson out = OrderedJson::object();
   if (!frame.held.empty()) out["held"] = frame.held;
+  if (!frame.clicks.empty()) out["clicks"] = frame.clicks;
   if (!frame.axes.empty()) {
     OrderedJson axes = OrderedJson::object();
     for (const AxisSample& axis : frame.axes) axes[axis.name] = axis.value;
@@ -43,6 +44,13 @@ bool ReadFrame(const Json& json, InputFrame& frame) {
     for (const Json& name : *held) {
       if (!name.is_string()) return false;
       frame.held.push_back(name.get<std::string>());
+    }
+  }
+  if (auto clicks = json.find("clicks"); clicks != json.end()) {
+    if (!clicks->is_array()) return false;
+    for (const Json& name : *clicks) {
+      if (!name.is_string()) return false;
+      frame.clicks.push_back(name.get<std::string>());
     }
   }
   if (auto axes = json.find("axes"); axes != json.end()) {

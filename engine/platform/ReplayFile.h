@@ -32,9 +32,11 @@ struct AxisSample {
 };
 
 // The input of one frame as the game saw it: held keys ("LeftArrow"), gamepad buttons
-// ("pad:South") and virtual buttons ("LEFT"), the sticks, and the pointers.
+// ("pad:South") and virtual buttons ("LEFT"), the sticks, the pointers, and the buttons a script
+// clicked by name just before the frame.
 struct InputFrame {
   std::vector<std::string> held;
+  std::vector<std::string> clicks;
   std::vector<AxisSample> axes;
   std::vector<PointerSample> pointers;
   bool operator==(const InputFrame&) const = default;

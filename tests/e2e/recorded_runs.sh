@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Recorded runs play back to the same final state. A seeded endless run with scripted lane
-# changes and a level race driven by held keys are recorded with --record, played back with
+# changes, a level race driven by held keys and a session that clicks its way from the main menu
+# to the daily road are recorded with --record, played back with
 # --replay in fresh data folders, and their final gameplay states (replay_state.py) compared.
 # Each run is also kept in its data folder's replays folder as the last run and the best of its
 # mode. --daily 2026-12-24 gives the same road twice (same state after 30 s of the autopilot) and
@@ -16,27 +17,33 @@ digest() {  # kind, report
   python3 "$here/replay_state.py" show "$1" "$2" | tail -1
 }
 
-check_replay() {  # kind, then the recorded run's arguments
-  local kind="$1"
-  shift
-  "$game" --headless --data-dir "$work/$kind-rec" "$@" --record "$work/$kind.replay" \
-    --report "$work/$kind-rec.json" 2>/dev/null
-  "$game" --headless --data-dir "$work/$kind-play" --replay "$work/$kind.replay" \
-    --report "$work/$kind-play.json" 2>/dev/null
+check_replay() {  # kind, name, then the recorded run's arguments
+  local kind="$1" name="$2"
+  shift 2
+  "$game" --headless --data-dir "$work/$name-rec" "$@" --record "$work/$name.replay" \
+    --report "$work/$name-rec.json" 2>/dev/null
+  "$game" --headless --data-dir "$work/$name-play" --replay "$work/$name.replay" \
+    --report "$work/$name-play.json" 2>/dev/null
   local recorded played
-  recorded="$(digest "$kind" "$work/$kind-rec.json")"
-  played="$(digest "$kind" "$work/$kind-play.json")"
+  recorded="$(digest "$kind" "$work/$name-rec.json")"
+  played="$(digest "$kind" "$work/$name-play.json")"
   if [[ "$recorded" != "$played" ]]; then
-    echo "$kind: the replay ends in $played, the recorded run in $recorded" >&2
+    echo "$name: the replay ends in $played, the recorded run in $recorded" >&2
     exit 1
   fi
-  echo "$kind: replayed to $played"
+  echo "$name: replayed to $played"
 }
 
-check_replay endless --scene Endless --seed 11 --seconds 25 --press LEFT@2 --press LEFT@4 \
+check_replay endless endless --scene Endless --seed 11 --seconds 25 --press LEFT@2 --press LEFT@4 \
   --press RIGHT@9 --hold RIGHT@14-14.2
-check_replay level --scene GamePlay --seed 5 --seconds 30 --hold ACCELERATE@4-30 \
+check_replay level level --scene GamePlay --seed 5 --seconds 30 --hold ACCELERATE@4-30 \
   --hold LEFT@9-9.6 --hold RIGHT@15-15.4
+# A session from the main menu: its buttons clicked by name are part of the recording, so the
+# daily run it reaches through race setup replays too.
+check_replay endless menu-daily --scene MainMenu --autopilot --seconds 20 --click PlayBtn@0.5 \
+  --click ChoosePlayer@1.0 --click OnClickDailyButton@1.5
+compgen -G "$work/menu-daily-rec/replays/best-daily-????-??-??.json" >/dev/null ||
+  { echo "menu-daily: no best kept for the day" >&2; exit 1; }
 for kind in endless level; do
   best="$work/$kind-rec/replays/best-$kind.json"
   [[ "$kind" == level ]] && best="$work/$kind-rec/replays/best-level-0.json"

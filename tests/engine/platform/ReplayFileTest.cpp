@@ -20,7 +20,8 @@ replay::Replay SampleRun() {
   r.deltas = {1.0f / 60, 1.0f / 60, 0.021f, 1.0f / 60, 1.0f / 60};
   r.inputs.resize(5);
   r.inputs[1].held = {"ACCELERATE", "LeftArrow"};
-  r.inputs[2] = r.inputs[1];
+  r.inputs[1].clicks = {"MainMenu/PlayBtn"};
+  r.inputs[2].held = r.inputs[1].held;
   r.inputs[3].axes = {{"Horizontal", -0.5f}};
   r.inputs[3].pointers = {{1, 0.25f, 0.75f, true}};
   r.inputs[4].pointers = {{1, 0.25f, 0.75f, false}};
