@@ -19,6 +19,7 @@
 #include "scenes/EndlessBuild.h"
 #include "scenes/HudCues.h"
 #include "scenes/HudLayouts.h"
+#include "scenes/HudTextEdge.h"
 
 namespace scenes::endless {
 namespace {
@@ -205,6 +206,7 @@ void BuildHud(GameplayController& run) {
     ui::Label("Text", o, {{0, 0}, pad.size}, isLeft ? "<" : ">", font(name));
   }
 
+  EdgeHudTexts(hud);
   auto& hitCues = hud.AddComponent<HitFlash>();
   hitCues.flash = &flash;
   hitCues.shaken = run.allowedHitsText->GetGameObject().GetComponent<engine::RectTransform>();

@@ -29,6 +29,7 @@
 #include "scenes/GamePlayBuild.h"
 #include "scenes/HudCues.h"
 #include "scenes/HudLayouts.h"
+#include "scenes/HudTextEdge.h"
 
 namespace scenes::gameplay {
 namespace {
@@ -284,6 +285,7 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   reset.OutputGroup("SFX");
   health.resetSound = &reset;
 
+  EdgeHudTexts(hud);
   return {&counter, &controls};
 }
 

@@ -292,6 +292,22 @@ void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) 
   Use(font.Texture());
   const int generation = font.Generation();
   const std::vector<LaidGlyph>& glyphs = layout.Glyphs();
+  if (text.Outline().Visible()) {
+    // Every glyph's edge before any glyph, so no edge covers a neighbour's stroke.
+    const TextOutline& edge = text.Outline();
+    const float w = std::max(1.0f, edge.width * UISystem::Get().Scale());
+    const Color ink =
+        text.DrawColor({edge.color.r, edge.color.g, edge.color.b, edge.color.a * base.a});
+    for (const LaidGlyph& laid : glyphs) {
+      const RunLook& look = looks[laid.run];
+      const gl::Glyph g = font.Get(laid.codePoint, look.px);
+      if (font.Generation() != generation) return;
+      if (g.x1 <= g.x0) continue;
+      const RunLook edgeLook{look.px, ink, 0, look.italic};
+      for (const Vec2 d : {Vec2(-w, -w), Vec2(w, -w), Vec2(-w, w), Vec2(w, w)})
+        Glyph(laid.x + d.x, laid.baseline + d.y, g, edgeLook);
+    }
+  }
   for (std::size_t k = 0; k < glyphs.size(); ++k) {
     if (caret && caret->beforeGlyph == k) paintCaret();
     const LaidGlyph& laid = glyphs[k];

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextOutline.h"
 
 namespace engine {
 
@@ -38,6 +39,10 @@ class Text : public Graphic {
   void RichText(bool value) { richText = value; }
   // The text as read out: without its tags when rich text is on.
   std::string VisibleText() const;
+  // A dark edge around the glyphs, drawn under them, so a light text reads over a light
+  // picture; none by default (a width of 0 or a transparent colour).
+  const TextOutline& Outline() const { return outline; }
+  void Outline(const TextOutline& value) { outline = value; }
 
  private:
   std::string text;
@@ -45,6 +50,7 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wrap = true;
   bool richText = true;
+  TextOutline outline;
 };
 
 }  // namespace engine

@@ -44,6 +44,8 @@ struct Palette {
   Color hudDim{0, 0, 0, 0.55f};
   // Behind a heads-up display's bars.
   Color hudBarBack{0.1f, 0.1f, 0.1f, 0.6f};
+  // The edge around a heads-up display's texts, so they read over snow and a bright sky.
+  Color hudTextEdge{0.02f, 0.03f, 0.06f, 0.8f};
   // The race screens' loading screens.
   Color hudLoading{0.03f, 0.04f, 0.08f, 1};
   // The on-screen driving pads, faint over the road.
@@ -78,6 +80,8 @@ struct Sizes {
   int sheetCaption = 48;  // the store sheet's buttons
   int screenTitle = 84;   // the title of a race screen's pause or end box
   float rimWidth = 6;
+  // The width of the edge around a heads-up display's texts.
+  float hudTextEdge = 3;
 
   bool operator==(const Sizes&) const = default;
 };

@@ -38,6 +38,7 @@ constexpr ColourKey kColours[] = {
     {"hudPanel", &Palette::hudPanel},
     {"hudDim", &Palette::hudDim},
     {"hudBarBack", &Palette::hudBarBack},
+    {"hudTextEdge", &Palette::hudTextEdge},
     {"hudLoading", &Palette::hudLoading},
     {"touchPad", &Palette::touchPad},
     {"coin", &Palette::coin},
@@ -111,6 +112,8 @@ class Reader {
         ReadFontSize("sizes." + key, value, sizes.*font->field);
       else if (key == "rimWidth")
         ReadRimWidth("sizes." + key, value, sizes.rimWidth);
+      else if (key == "hudTextEdge")
+        ReadRimWidth("sizes." + key, value, sizes.hudTextEdge);
       else
         Ignore("sizes." + key);
     }

@@ -95,6 +95,27 @@ TEST_F(UiLooksTest, BoldRunsDrawHeavierThanPlainOnes) {
   EXPECT_GT(Lit(&Pixel::r), plain);
 }
 
+TEST_F(UiLooksTest, AnOutlinedTextReadsOverAPictureOfItsOwnColourAndKeepsItsGlyphs) {
+  // On the black screen a black edge changes no pixel: it lies wholly under the glyphs' strokes.
+  engine::Text& label = Label("SNOW 80");
+  Render();
+  const std::vector<std::uint8_t> plain = pixels;
+  label.Outline({{0, 0, 0, 1}, 3});
+  Render();
+  EXPECT_EQ(pixels, plain);
+  // Over a white picture the white text alone leaves no dark pixel; its edge draws it out.
+  GameObject& snow = Element("Snow", {960, 540}, {1920, 1080});
+  snow.AddComponent<engine::Image>().SetColor({1, 1, 1, 1});
+  label.GetGameObject().GetTransform().SetParent(&snow.GetTransform());
+  label.Outline({});
+  Render();
+  const int dark = kWidth * kHeight - Lit(&Pixel::r, 100);
+  EXPECT_EQ(dark, 0);
+  label.Outline({{0, 0, 0, 1}, 3});
+  Render();
+  EXPECT_GT(kWidth * kHeight - Lit(&Pixel::r, 100), 200);
+}
+
 TEST_F(UiLooksTest, ASpriteImageDrawsItsTextureTintedByItsColour) {
   auto& image = Element("Picture", {960, 540}, {1600, 900}).AddComponent<engine::Image>();
   Render();
