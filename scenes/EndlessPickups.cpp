@@ -10,6 +10,7 @@
 #include "packages/pool/ObjectPool.h"
 #include "scenes/EndlessBuild.h"
 #include "scenes/art/ParticleEffect.h"
+#include "scenes/art/PickupShapes.h"
 
 namespace scenes::endless {
 namespace {
@@ -72,32 +73,21 @@ void Coin(GameObject& patch, const Vec3& local, const EndlessSettings& settings)
   coin.attractableWithMagnet = true;
   coin.attractableRadius = settings.magnetRadius;
   coin.respawnAfter = settings.coinRespawnAfter;
-  GameObject& look = GameObject::Create("Disc", &coin.GetGameObject());
-  look.GetTransform().LocalPosition(Vec3(0, 1, 0));
-  look.GetTransform().LocalEulerAngles(Vec3(90, 0, 0));
-  look.GetTransform().LocalScale(Vec3(0.9f, 0.15f, 0.9f));
-  auto material = engine::Material::Create({1, 0.78f, 0.1f, 1});
-  material->EmissionColor({0.35f, 0.25f, 0, 1});
-  look.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(), material);
+  art::CoinLook(coin.GetGameObject(), {0, 1, 0}, 0.9f, {1, 0.78f, 0.1f, 1});
 }
 
 void Bolt(GameObject& patch, const Vec3& local, const EndlessSettings& settings) {
   Pickup& bolt = MakePickup("Bolt", patch, local, PickupType::BOLT);
   bolt.pickupValue = settings.boltValue;
   bolt.respawnAfter = settings.powerUpRespawnAfter;
-  GameObject& look =
-      ShadedBox("Bolt", bolt.GetGameObject(), {0, 1, 0}, {0.5f, 1.2f, 0.5f}, {0.3f, 0.8f, 1, 1});
-  look.GetTransform().LocalEulerAngles(Vec3(0, 0, 25));
+  art::BoltLook(bolt.GetGameObject(), {0, 1, 0}, 1.3f, {0.3f, 0.8f, 1, 1});
 }
 
 void Magnet(GameObject& patch, const Vec3& local, const EndlessSettings& settings) {
   Pickup& magnet = MakePickup("Magnet", patch, local, PickupType::MAGNET);
   magnet.pickupValue = settings.magnetValue;
   magnet.respawnAfter = settings.powerUpRespawnAfter;
-  const Color red{0.9f, 0.15f, 0.2f, 1};
-  ShadedBox("MagnetLeft", magnet.GetGameObject(), {-0.35f, 1, 0}, {0.25f, 1, 0.3f}, red);
-  ShadedBox("MagnetRight", magnet.GetGameObject(), {0.35f, 1, 0}, {0.25f, 1, 0.3f}, red);
-  ShadedBox("MagnetBase", magnet.GetGameObject(), {0, 0.45f, 0}, {0.95f, 0.25f, 0.3f}, red);
+  art::MagnetLook(magnet.GetGameObject(), {0, 1, 0}, 1.2f, {0.9f, 0.15f, 0.2f, 1});
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "packages/vehicle/WaypointContainer.h"
 #include "scenes/GamePlayBuild.h"
 #include "scenes/art/MeshPart.h"
+#include "scenes/art/PickupShapes.h"
 #include "scenes/art/TrackProps.h"
 #include "scenes/art/TrackScenery.h"
 
@@ -140,12 +141,12 @@ GameObject& Pickup(GameObject& root, const char* tag, const Vec3& at, const Colo
   auto& box = o.AddComponent<engine::BoxCollider>();
   box.IsTrigger(true);
   box.Size(Vec3(size, 1.8f, size));
-  auto material = engine::Material::Create(color);
-  material->EmissionColor({color.r * 0.5f, color.g * 0.5f, color.b * 0.5f, 1});
+  // Coins are discs, nitro bottles: told apart by shape as well as by colour.
   GameObject& look = GameObject::Create("Look", &o);
-  look.GetTransform().LocalScale(Vec3(size * 0.6f, 0.15f, size * 0.6f));
-  look.GetTransform().LocalEulerAngles(Vec3(90, 0, 0));
-  look.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(10), material);
+  if (std::string(tag) == "Coin")
+    art::CoinLook(look, Vec3(0), size * 0.6f, color);
+  else
+    art::NitroLook(look, Vec3(0), 1.5f, color, std::string(tag) == "AutoNitroTrigger");
   return o;
 }
 

@@ -8,6 +8,7 @@ void RegisterAll() {
   RegisterSplashScreen();
   RegisterConsent();
   RegisterRenderTest();
+  RegisterPickupShowcase();
   RegisterEndless();
   RegisterMainMenu();
   RegisterGamePlay();

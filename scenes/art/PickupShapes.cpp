@@ -1,0 +1,115 @@
+#include "scenes/art/PickupShapes.h"
+
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "scenes/art/MeshPart.h"
+
+namespace scenes::art {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+std::shared_ptr<engine::Material> Glowing(const Color& color, float glow) {
+  auto material = engine::Material::Create(color);
+  material->EmissionColor({color.r * glow, color.g * glow, color.b * glow, 1});
+  return material;
+}
+
+Color Scaled(const Color& c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+const Color kWhite{0.97f, 0.97f, 0.97f, 1};
+
+// A box part turned by `degrees` about the view axis (z).
+GameObject& Slanted(GameObject& parent, const char* name,
+                    const std::shared_ptr<engine::Material>& material, const Vec3& at,
+                    const Vec3& size, float degrees) {
+  GameObject& o = Part(parent, name, engine::Mesh::Box(), material, at, size);
+  o.GetTransform().LocalEulerAngles(Vec3(0, 0, degrees));
+  return o;
+}
+
+// A disc facing -z: a cylinder turned onto its side.
+GameObject& Disc(GameObject& parent, const char* name,
+                 const std::shared_ptr<engine::Material>& material, const Vec3& at, float across,
+                 float thickness, int segments) {
+  GameObject& o = Part(parent, name, engine::Mesh::Cylinder(segments), material, at,
+                       Vec3(across, thickness, across));
+  o.GetTransform().LocalEulerAngles(Vec3(90, 0, 0));
+  return o;
+}
+
+void Bottle(GameObject& parent, const Vec3& base, float size, const Color& body) {
+  const auto cylinder = engine::Mesh::Cylinder(12);
+  const float r = size * 0.42f;
+  Part(parent, "NitroBody", cylinder, Glowing(body, 0.45f), base + Vec3(0, size * 0.36f, 0),
+       Vec3(r, size * 0.72f, r));
+  Part(parent, "NitroBand", cylinder, Glowing(kWhite, 0.3f), base + Vec3(0, size * 0.42f, 0),
+       Vec3(r * 1.06f, size * 0.12f, r * 1.06f));
+  Part(parent, "NitroNeck", cylinder, Glowing(body, 0.45f), base + Vec3(0, size * 0.8f, 0),
+       Vec3(r * 0.45f, size * 0.16f, r * 0.45f));
+  Part(parent, "NitroCap", cylinder, Glowing(kWhite, 0.3f), base + Vec3(0, size * 0.93f, 0),
+       Vec3(r * 0.6f, size * 0.1f, r * 0.6f));
+}
+
+}  // namespace
+
+void CoinLook(GameObject& parent, const Vec3& centre, float size, const Color& gold) {
+  // A wide disc, a raised darker ring inside its rim and a bright bar across the middle,
+  // standing out of both faces.
+  const float depth = size * 0.17f;
+  Disc(parent, "Disc", Glowing(gold, 0.35f), centre, size, depth, 16);
+  Disc(parent, "Ring", Glowing(Scaled(gold, 0.62f), 0.2f), centre, size * 0.74f, depth * 1.35f, 16);
+  Disc(parent, "Face", Glowing(gold, 0.35f), centre, size * 0.58f, depth * 1.7f, 16);
+  Part(parent, "Bar", engine::Mesh::Box(), Glowing(Scaled(gold, 1.15f), 0.5f), centre,
+       Vec3(size * 0.14f, size * 0.46f, depth * 2.1f));
+}
+
+void BoltLook(GameObject& parent, const Vec3& centre, float size, const Color& blue) {
+  // A flash of lightning: two long slanted strokes joined by a short step.
+  const auto material = Glowing(blue, 0.45f);
+  const float w = size * 0.2f, d = size * 0.25f;
+  Slanted(parent, "BoltTop", material, centre + Vec3(size * 0.1f, size * 0.26f, 0),
+          Vec3(w, size * 0.55f, d), -28);
+  Slanted(parent, "BoltStep", material, centre, Vec3(size * 0.5f, w, d), 0);
+  Slanted(parent, "BoltBottom", material, centre + Vec3(-size * 0.1f, -size * 0.26f, 0),
+          Vec3(w, size * 0.55f, d), -28);
+  // A white tip where the flash strikes.
+  Slanted(parent, "BoltTip", Glowing(kWhite, 0.3f), centre + Vec3(-size * 0.22f, -size * 0.5f, 0),
+          Vec3(w * 0.7f, size * 0.16f, d * 1.05f), -28);
+}
+
+void MagnetLook(GameObject& parent, const Vec3& centre, float size, const Color& red) {
+  // A horseshoe open at the top, its two poles capped in white.
+  const auto body = Glowing(red, 0.3f), poles = Glowing(kWhite, 0.3f);
+  const auto box = engine::Mesh::Box();
+  const float arm = size * 0.25f, half = size * 0.35f, d = size * 0.3f;
+  for (float side : {-1.0f, 1.0f}) {
+    const bool left = side < 0;
+    Part(parent, left ? "MagnetLeft" : "MagnetRight", box, body,
+         centre + Vec3(side * half, -size * 0.05f, 0), Vec3(arm, size * 0.7f, d));
+    Part(parent, left ? "PoleLeft" : "PoleRight", box, poles,
+         centre + Vec3(side * half, size * 0.4f, 0), Vec3(arm * 1.04f, size * 0.2f, d * 1.04f));
+  }
+  Part(parent, "MagnetBase", box, body, centre + Vec3(0, -size * 0.4f, 0),
+       Vec3(half * 2 + arm, size * 0.2f, d));
+}
+
+void NitroLook(GameObject& parent, const Vec3& centre, float size, const Color& body,
+               bool automatic) {
+  const Vec3 base = centre - Vec3(0, size / 2, 0);
+  if (!automatic) {
+    Bottle(parent, base, size, body);
+    return;
+  }
+  const float apart = size * 0.28f;
+  Bottle(parent, base + Vec3(-apart, 0, 0), size, body);
+  Bottle(parent, base + Vec3(apart, 0, 0), size, body);
+}
+
+}  // namespace scenes::art
