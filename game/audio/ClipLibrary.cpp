@@ -36,7 +36,7 @@ std::shared_ptr<engine::AudioClip> ClipLibrary::Get(std::string_view name) {
   std::size_t sampleCount = 0;
   {
     const synth::SizingOnly dry;
-    sampleCount = recipe->build().samples.size();
+    sampleCount = recipe->build().Length();
   }
   auto clip = engine::AudioClip::CreateDeferred(std::string(name), synth::kSampleRate, sampleCount,
                                                 [recipe] {

@@ -95,7 +95,9 @@ SizingOnly::~SizingOnly() {
 }
 
 Buffer::Buffer(double seconds, bool loop)
-    : samples(std::size_t(std::lround(seconds * kSampleRate)), 0.0f), loop(loop) {}
+    : loop(loop), length(std::size_t(std::lround(seconds * kSampleRate))) {
+  if (!sizingOnly) samples.assign(length, 0.0f);
+}
 
 void Add(Buffer& buffer, const Note& note) {
   if (sizingOnly) return;

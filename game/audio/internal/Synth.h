@@ -2,6 +2,7 @@
 // The building blocks of the game's synthesised clips: table oscillators, simple envelopes,
 // filtered noise and a note writer. Everything is deterministic (no shared random source, no
 // threads), so the same build always yields the same samples.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,11 +11,16 @@ namespace synth {
 constexpr int kSampleRate = 22050;
 
 struct Buffer {
+  // Empty while sizing only (SizingOnly), else Length() of them.
   std::vector<float> samples;
   bool loop = false;  // notes running past the end wrap to the start, so the loop is seamless
 
   explicit Buffer(double seconds, bool loop = false);
-  double Seconds() const { return double(samples.size()) / kSampleRate; }
+  std::size_t Length() const { return length; }
+  double Seconds() const { return double(length) / kSampleRate; }
+
+ private:
+  std::size_t length = 0;
 };
 
 enum class Wave { Sine, Triangle, Square, Saw };
@@ -46,9 +52,9 @@ struct Noise {
   std::uint32_t seed = 1;
 };
 
-// While one is alive on a thread, the buffers made there are sized but nothing is written into
-// them (Add, Limit and Normalize do nothing): a recipe run under it tells the length of its
-// clip without the cost of making it.
+// While one is alive on a thread, the buffers made there are sized but hold no samples and
+// nothing is written into them (Add, Limit and Normalize do nothing): a recipe run under it tells
+// the length of its clip without the cost of making it.
 class SizingOnly {
  public:
   SizingOnly();

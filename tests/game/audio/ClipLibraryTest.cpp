@@ -40,10 +40,9 @@ TEST_F(ClipLibraryTest, AClipKnowsItsLengthFromADryRunAndIsMadeOnlyWhenItsSample
       {
         const synth::SizingOnly sizing;
         const synth::Buffer buffer = recipe.build();
-        dry = buffer.samples.size();
-        EXPECT_TRUE(std::all_of(buffer.samples.begin(), buffer.samples.end(),
-                                [](float s) { return s == 0; }))
-            << recipe.name << ": nothing is written in a dry run";
+        dry = buffer.Length();
+        EXPECT_GT(dry, 0u) << recipe.name;
+        EXPECT_TRUE(buffer.samples.empty()) << recipe.name << ": nothing is made in a dry run";
       }
       EXPECT_EQ(dry, recipe.build().samples.size()) << recipe.name;
       auto clip = ClipLibrary::Get(recipe.name);
