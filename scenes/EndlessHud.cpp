@@ -17,6 +17,7 @@
 #include "game/endless/RunSummary.h"
 #include "game/monetization/SafeArea.h"
 #include "scenes/EndlessBuild.h"
+#include "scenes/HighContrastHud.h"
 #include "scenes/HudCues.h"
 #include "scenes/HudLayouts.h"
 #include "scenes/HudTextEdge.h"
@@ -207,6 +208,7 @@ void BuildHud(GameplayController& run) {
   }
 
   EdgeHudTexts(hud);
+  ApplyHighContrast(hud);
   auto& hitCues = hud.AddComponent<HitFlash>();
   hitCues.flash = &flash;
   hitCues.shaken = run.allowedHitsText->GetGameObject().GetComponent<engine::RectTransform>();

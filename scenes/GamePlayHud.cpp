@@ -27,6 +27,7 @@
 #include "game/monetization/SafeArea.h"
 #include "packages/vehicle/VehicleDashboard.h"
 #include "scenes/GamePlayBuild.h"
+#include "scenes/HighContrastHud.h"
 #include "scenes/HudCues.h"
 #include "scenes/HudLayouts.h"
 #include "scenes/HudTextEdge.h"
@@ -286,6 +287,7 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   health.resetSound = &reset;
 
   EdgeHudTexts(hud);
+  ApplyHighContrast(hud);
   return {&counter, &controls};
 }
 

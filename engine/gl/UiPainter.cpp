@@ -186,6 +186,8 @@ struct UiPainter::Impl {
   void PaintImage(const Image& image);
   void PaintRadial(const Rect& r, const Image& image, const Color& c);
   void PaintText(const Text& text, const InputField* caretField);
+  // The text's plate behind the lines just laid out.
+  void PaintPlate(const Color& color);
   void Glyph(float x, float baseline, const gl::Glyph& g, const RunLook& look);
   std::uint64_t Digest() const;
   void Flush();
@@ -271,6 +273,7 @@ void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) 
   if (caretField && std::fmod(Time::UnscaledNow(), 1.0) < 0.5)
     input.caret = caretField->CaretPosition();
   if (!LayScaled(layout, input, metrics, UISystem::Get().TextScale())) return;
+  if (text.Plate().a > 0) PaintPlate(text.DrawColor(text.Plate()));
 
   looks.clear();
   const Color base = text.GetColor();
@@ -320,6 +323,23 @@ void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) 
     }
   }
   if (caret && caret->beforeGlyph == glyphs.size()) paintCaret();
+}
+
+void UiPainter::Impl::PaintPlate(const Color& color) {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  for (const LaidLine& line : layout.Lines()) {
+    if (line.width <= 0) continue;
+    if (!any) x0 = line.x, y0 = line.top, x1 = line.x + line.width, y1 = line.top + line.height;
+    x0 = std::min(x0, line.x), y0 = std::min(y0, line.top);
+    x1 = std::max(x1, line.x + line.width), y1 = std::max(y1, line.top + line.height);
+    any = true;
+  }
+  if (!any) return;
+  // A margin of a fifth of the line's height all round.
+  const float pad = (y1 - y0) / static_cast<float>(layout.Lines().size()) * 0.2f;
+  UseSolid();
+  Quad(x0 - pad, y0 - pad * 0.5f, x1 + pad, y1 + pad * 0.5f, 0, 0, 1, 1, color);
 }
 
 void UiPainter::Impl::Glyph(float x, float baseline, const gl::Glyph& g, const RunLook& look) {

@@ -43,6 +43,10 @@ class Text : public Graphic {
   // picture; none by default (a width of 0 or a transparent colour).
   const TextOutline& Outline() const { return outline; }
   void Outline(const TextOutline& value) { outline = value; }
+  // A solid plate drawn behind the laid-out lines (not the whole rectangle), so a readout stays
+  // legible over a bright or busy scene; fully transparent, the default, draws none.
+  const Color& Plate() const { return plate; }
+  void Plate(const Color& value) { plate = value; }
 
  private:
   std::string text;
@@ -51,6 +55,7 @@ class Text : public Graphic {
   bool wrap = true;
   bool richText = true;
   TextOutline outline;
+  Color plate{0, 0, 0, 0};
 };
 
 }  // namespace engine
