@@ -39,7 +39,7 @@ std::vector<TrackEntry> BuiltInTracks() {
   const struct {
     const char* name;
     int price;
-  } kBuiltIn[] = {{"Harbour Loop", 0}, {"Canyon Run", 1500}, {"Night City", 3000}};
+  } kBuiltIn[] = {{"Meadow Loop", 0}, {"Canyon Run", 1500}, {"Alpine Pass", 3000}};
   std::vector<TrackEntry> tracks;
   for (const auto& t : kBuiltIn) {
     TrackEntry track;

@@ -3,7 +3,7 @@
 // CatalogueReader's rules. Race types and difficulties are enumerator names ("Circuit",
 // "Meduim", …). A track without a name is skipped; when none is left the built-in three are
 // used. Track N is level N's product.
-//   {"tracks": [{"name": "Harbour Loop", "image": "track_harbour", "raceType": "Circuit",
+//   {"tracks": [{"name": "Meadow Loop", "image": "track_harbour", "raceType": "Circuit",
 //                "aiDifficulty": "Easy", "laps": 3, "aiCount": 4, "price": 0, "videos": 3,
 //                "productId": "..."}]}
 #include <string>

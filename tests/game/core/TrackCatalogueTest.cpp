@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "game/core/LevelCatalogue.h"
 #include "game/core/TrackCatalogue.h"
 #include "tests/game/core/CatalogueFixture.h"
 
@@ -52,6 +56,33 @@ TEST_F(CatalogueTest, TheShippedTracksReadWithoutComplaint) {
   UseShippedAssets();
   EXPECT_GE(catalogue::LoadTracks().size(), 3u);
   EXPECT_TRUE(Warnings().empty());
+}
+
+// Free-ride track N races on level N's circuit, so its name names a place of that circuit's
+// scenery and of no other.
+TEST_F(CatalogueTest, EachShippedTrackIsNamedForTheSceneryItRacesThrough) {
+  using catalogue::TrackScenery;
+  const struct {
+    TrackScenery scenery;
+    std::vector<std::string> places;
+  } kPlaces[] = {
+      {TrackScenery::Hills, {"Meadow", "Valley", "Hill", "Green"}},
+      {TrackScenery::Desert, {"Desert", "Canyon", "Dune", "Mesa"}},
+      {TrackScenery::Snow, {"Alpine", "Snow", "Glacier", "Frost"}},
+      {TrackScenery::Night, {"Night", "City", "Neon"}},
+  };
+  UseShippedAssets();
+  const auto tracks = catalogue::LoadTracks();
+  const auto levels = catalogue::LoadLevels();
+  ASSERT_LE(tracks.size(), levels.size());
+  for (std::size_t i = 0; i < tracks.size(); ++i)
+    for (const auto& kind : kPlaces) {
+      bool named = false;
+      for (const std::string& place : kind.places)
+        named = named || tracks[i].name.find(place) != std::string::npos;
+      EXPECT_EQ(named, kind.scenery == levels[i].scenery)
+          << tracks[i].name << " races through " << levels[i].name;
+    }
 }
 
 }  // namespace
