@@ -156,8 +156,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (o.help) return o;
   if (o.seconds && o.frames) return "give either --seconds or --frames, not both";
-  if (o.replay.replayFile && (o.replay.dailyDate || o.seconds || o.frames))
-    return "--replay plays the run the file holds: leave out --daily, --seconds and --frames";
+  if (o.replay.replayFile && (o.replay.dailyDate || o.seconds || o.frames || o.replay.recordFile))
+    return "--replay plays the run the file holds: leave out --daily, --record, --seconds and "
+           "--frames";
   if (o.headless && !o.seconds && !o.frames && !o.replay.replayFile)
     return "--headless needs --seconds or --frames";
   if (o.seconds)

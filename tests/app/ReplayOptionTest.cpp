@@ -38,6 +38,7 @@ TEST(ReplayOptionTest, RefusesWhatCannotBePlayed) {
       {{"--daily"}, "--daily needs a date as YYYY-MM-DD"},
       {{"--replay", "a.json", "--seconds", "5"}, "--replay plays the run the file holds"},
       {{"--replay", "a.json", "--daily", "2026-12-24"}, "--replay plays the run the file holds"},
+      {{"--replay", "a.json", "--record", "b.json"}, "--replay plays the run the file holds"},
   };
   for (const auto& c : cases) {
     const app::ParseResult parsed = app::ParseCommandLine(c.args);
