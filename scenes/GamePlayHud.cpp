@@ -13,6 +13,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/VirtualButton.h"
 #include "engine/ui/Widgets.h"
+#include "game/audio/AccessSettings.h"
 #include "game/audio/ClipLibrary.h"
 #include "game/levels/ButtonPressRelay.h"
 #include "game/levels/CarHealth.h"
@@ -26,11 +27,13 @@
 #include "game/menus/NumberCounterSystem.h"
 #include "game/monetization/SafeArea.h"
 #include "packages/vehicle/VehicleDashboard.h"
+#include "scenes/ControlLayout.h"
 #include "scenes/GamePlayBuild.h"
 #include "scenes/HighContrastHud.h"
 #include "scenes/HudCues.h"
 #include "scenes/HudLayouts.h"
 #include "scenes/HudTextEdge.h"
+#include "scenes/RaceOneThumb.h"
 
 namespace scenes::gameplay {
 namespace {
@@ -91,7 +94,10 @@ NumberCounterSystem& CounterRow(GameObject& screen, const std::string& name,
 RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript& hub,
                            LevelRace& race) {
   const HudLayout layout(kRaceHudFile, RaceHudSlots());
-  auto at = [&](const std::string& name) { return layout.At(name); };
+  const AccessSettings& access = AccessSettings::Current();
+  auto at = [&](const std::string& name) {
+    return ControlPlacement(layout, name, access.mirrored);
+  };
   auto font = [&](const std::string& name) { return layout.FontSize(name); };
   GameObject& canvas = GameObject::Create("GamePlayCanvas");
   canvas.AddComponent<engine::Canvas>();
@@ -146,11 +152,14 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   // Driving controls, shown when the countdown ends.
   GameObject& controls = GameObject::Create("Controls", &hud);
   controls.AddComponent<engine::RectTransform>().Stretch();
+  const bool dragSteering = access.raceSteering == RaceSteering::Drag;
+  if (dragSteering) BuildDragSteering(controls);
   struct Pad {
     const char* name;
     const char* caption;
   } pads[] = {{"LEFT", "<"}, {"RIGHT", ">"}, {"BRAKE", "BRAKE"}, {"ACCELERATE", "GO"}};
   for (const Pad& pad : pads) {
+    if (dragSteering && DragReplaces(pad.name)) continue;
     const std::string slot = std::string("Controls/") + pad.name;
     const ui::Placement place = at(slot);
     GameObject& o = ui::Element(pad.name, controls, place);

@@ -2,6 +2,7 @@
 // choices and names the one in use. A change holds at once (the text size shows on this very
 // screen); SAVE keeps them.
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -46,6 +47,18 @@ void BuildAccessOptions(engine::GameObject& frame, float top) {
              : t == EndlessTouch::TapHalves ? EndlessTouch::Swipe
                                             : EndlessTouch::Buttons;
        }},
+      {"RaceSteeringBtn", "RACE STEERING",
+       [] {
+         return std::string(AccessSettings::Current().raceSteering == RaceSteering::Drag ? "DRAG"
+                                                                                         : "PADS");
+       },
+       [] {
+         RaceSteering& r = AccessSettings::Current().raceSteering;
+         r = r == RaceSteering::Buttons ? RaceSteering::Drag : RaceSteering::Buttons;
+       }},
+      {"MirroredBtn", "CONTROLS LAYOUT",
+       [] { return std::string(AccessSettings::Current().mirrored ? "LEFT HAND" : "RIGHT HAND"); },
+       [] { AccessSettings::Current().mirrored = !AccessSettings::Current().mirrored; }},
       {"TextSizeBtn", "TEXT SIZE",
        [] { return std::to_string(AccessSettings::Current().textSize) + " %"; },
        [] {
@@ -59,17 +72,19 @@ void BuildAccessOptions(engine::GameObject& frame, float top) {
        [] { return std::string(AccessSettings::Current().highContrast ? "ON" : "OFF"); },
        [] { AccessSettings::Current().highContrast = !AccessSettings::Current().highContrast; }},
   };
-  // Two columns of two rows: a label over its button.
-  constexpr float kColumnX = 330, kRowPitch = 170;
-  for (int i = 0; i < 4; ++i) {
+  // Three columns of two rows, ways to play above ways to see: a label over its button.
+  constexpr float kColumnX = 450, kRowPitch = 170;
+  constexpr int kColumns = 3;
+  for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
     const Row& row = rows[i];
-    const engine::Vec2 at{(i % 2 == 0 ? -kColumnX : kColumnX), top - (i / 2) * kRowPitch};
-    ui::Label(std::string(row.name) + "Label", frame, {at + engine::Vec2{0, 55}, {600, 50}},
+    const engine::Vec2 at{(i % kColumns - 1) * kColumnX, top - (i / kColumns) * kRowPitch};
+    ui::Label(std::string(row.name) + "Label", frame, {at + engine::Vec2{0, 55}, {420, 50}},
               row.label, 34);
     engine::Button& button =
-        ui::CaptionedButton(row.name, frame, {at - engine::Vec2{0, 20}, {460, 90}}, row.caption());
+        ui::CaptionedButton(row.name, frame, {at - engine::Vec2{0, 20}, {400, 90}}, row.caption());
+    // The screen is built switched off, so its caption is looked for among inactive objects.
     engine::Ref<engine::Text> caption =
-        button.GetGameObject().GetComponentInChildren<engine::Text>();
+        button.GetGameObject().GetComponentInChildren<engine::Text>(true);
     button.OnClick().AddListener([caption, step = row.step, label = row.caption] {
       step();
       AccessSettings::Apply();
