@@ -22,6 +22,7 @@
 #include "scenes/GamePlayBuild.h"
 #include "scenes/RunGhost.h"
 #include "scenes/Scenes.h"
+#include "scenes/art/TimeOfDay.h"
 
 namespace scenes {
 namespace gameplay {
@@ -59,6 +60,13 @@ LevelChaseCamera& BuildCamera(const catalogue::LevelEntry* level) {
   auto& light = sun.AddComponent<engine::Light>();
   light.Type(engine::LightType::Directional);
   light.Intensity(1.1f);
+  // A night race has a dim, cold moon for its sun, and the cars race with their lamps lit.
+  const bool night = level && level->scenery == catalogue::TrackScenery::Night;
+  if (night) {
+    light.Color({0.55f, 0.65f, 1, 1});
+    light.Intensity(0.45f);
+  }
+  art::BuildTimeOfDay(night ? 1.0f : 0.0f);
   return chase;
 }
 

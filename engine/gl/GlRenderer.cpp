@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/gl/internal/FrameDigest.h"
 #include "engine/gl/internal/GlMeshProgram.h"
+#include "engine/gl/internal/GlShadowProgram.h"
 #include "engine/gl/internal/GlSprites.h"
 #include "engine/gl/internal/GlTextures.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PlanarShadow.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -54,6 +56,18 @@ struct DrawItem {
   const MeshRenderer* renderer;
 };
 
+// The flattened copies of one mesh, drawn with one instanced call.
+struct ShadowBatch {
+  GpuMesh* mesh;
+  std::size_t firstInstance, count;
+};
+
+// A shadow lies this far above its ground, and the sun is steepened to this elevation (degrees)
+// for it, so a low sun never stretches a car's shadow across the lanes.
+constexpr float kShadowLift = 0.03f;
+constexpr float kShadowMinSunElevation = 35;
+constexpr float kShadowAlpha = 0.5f;
+
 // A run of items drawn with one instanced call.
 struct Batch {
   std::size_t begin, end;
@@ -68,6 +82,7 @@ struct CameraPass {
   gl::FrameView view;
   gl::MeshFrame frame;
   std::size_t firstBatch, endBatch;
+  std::size_t firstShadow, endShadow;
   int sprites;
 };
 
@@ -79,6 +94,27 @@ bool SameBatch(const DrawItem& a, const DrawItem& b) {
 bool SameColour(const Color& a, const Color& b) {
   constexpr float kStep = 0.5f / 255;
   return std::abs(a.r - b.r) < kStep && std::abs(a.g - b.g) < kStep && std::abs(a.b - b.b) < kStep;
+}
+
+// Shadows darken as much as the sun is bright, up to kShadowAlpha; a night has none.
+Color ShadowColour(const gl::MeshFrame& frame) {
+  const float sun = std::max({frame.sun.r, frame.sun.g, frame.sun.b});
+  return {0.02f, 0.03f, 0.06f, kShadowAlpha * std::clamp(sun, 0.0f, 1.0f)};
+}
+
+// Points the instance attributes of the bound mesh at the instances from first on.
+void PointInstances(std::size_t first) {
+  const std::size_t base = first * sizeof(Instance);
+  for (GLuint col = 0; col < 4; ++col)
+    glVertexAttribPointer(
+        4 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+        reinterpret_cast<void*>(base + offsetof(Instance, model) + col * sizeof(Vec4)));
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<void*>(base + offsetof(Instance, color)));
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<void*>(base + offsetof(Instance, emission)));
+  glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<void*>(base + offsetof(Instance, uv)));
 }
 
 bool Visible(const Vec4 planes[6], const Vec3& centre, float radius) {
@@ -105,6 +141,12 @@ struct GlRenderer::Impl {
   gl::MeshProgram meshPrograms[2][4];
   gl::TextureCache textures;
   gl::SpriteBatch sprites;
+  gl::ShadowProgram shadowProgram;
+  bool shadowsReady = false;  // a program that failed to build has logged why: no shadows
+  std::vector<std::pair<GpuMesh*, Mat4>> shadowCasters;
+  std::vector<ShadowBatch> shadowBatches;
+  // Sent after the items' instances, whose positions are the items' own.
+  std::vector<Instance> shadowInstances;
   std::unordered_map<std::uint64_t, GpuMesh> meshes;
   GLuint instanceVbo = 0;
   std::size_t instanceCapacity = 0;
@@ -127,8 +169,12 @@ struct GlRenderer::Impl {
     if (!meshPrograms[0][0].Build(false, false, false) ||
         !meshPrograms[1][0].Build(true, false, false) || !sprites.Init())
       return false;
+    shadowsReady = shadowProgram.Build();
     glGenBuffers(1, &instanceVbo);
     items.reserve(4096);
+    shadowCasters.reserve(64);
+    shadowBatches.reserve(32);
+    shadowInstances.reserve(64);
     batches.reserve(256);
     instances.reserve(4096);
     cameras.reserve(8);
@@ -198,12 +244,15 @@ struct GlRenderer::Impl {
   void CollectItems(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
   void OrderBatches(std::size_t firstItem);
   void CollectLights(const RenderSystem& world, const Camera& cam, gl::MeshFrame& frame) const;
+  void PrepareShadows(const RenderSystem& world, const Camera& cam, CameraPass& pass);
   void PrepareSprites(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
+  void AddLightPool(const Light& lamp, GLuint glow);
   void AddTo(gl::FrameDigest& digest, const CameraPass& pass) const;
   // Draws what Prepare worked out.
   void Submit(int width, int height);
   void DrawCamera(const CameraPass& pass);
   void DrawMeshes(const CameraPass& pass);
+  void DrawShadows(const CameraPass& pass);
   const gl::MeshProgram& MeshProgramFor(int textured, bool pointLights, bool glossy);
 };
 
@@ -241,10 +290,11 @@ void GlRenderer::Impl::DrawCamera(const CameraPass& pass) {
   glScissor(pass.x, pass.y, pass.width, pass.height);
   glEnable(GL_SCISSOR_TEST);
   glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   DrawMeshes(pass);
+  DrawShadows(pass);
   sprites.Draw(pass.sprites);
   glDisable(GL_SCISSOR_TEST);
 }
@@ -374,6 +424,48 @@ void GlRenderer::Impl::PrepareMeshes(const RenderSystem& world, const Camera& ca
   frame.fogEnd = view.fogEnd;
   frame.ambient = world.Look().ambient;
   CollectLights(world, cam, frame);
+  PrepareShadows(world, cam, pass);
+}
+
+// Renderers that cast their shape are flattened along the sun onto the ground under them;
+// their instances follow the meshes' ones, grouped by mesh.
+void GlRenderer::Impl::PrepareShadows(const RenderSystem& world, const Camera& cam,
+                                      CameraPass& pass) {
+  pass.firstShadow = pass.endShadow = shadowBatches.size();
+  const gl::MeshFrame& frame = pass.frame;
+  if (!shadowsReady || ShadowColour(frame).a <= 0.01f) return;
+  Vec4 planes[6];
+  FrustumPlanes(frame.viewProj, planes);
+  const std::uint32_t mask = cam.CullingMask();
+  shadowCasters.clear();
+  for (const MeshRenderer* r : world.Renderers()) {
+    if (r->Shadow() != ShadowKind::Shape || !r->Visible()) continue;
+    if (!(mask & (1u << (r->GetGameObject().Layer() & 31)))) continue;
+    const Transform& t = r->GetTransform();
+    GroundPlane ground = GroundUnder(t);
+    ground.point += ground.normal * kShadowLift;
+    const std::optional<Mat4> flatten = PlanarShadowMatrix(
+        ShadowLight(frame.sunDir, ground.normal, kShadowMinSunElevation), ground);
+    if (!flatten) continue;
+    GpuMesh* mesh = Upload(r->Mesh());
+    const Mat4& model = t.LocalToWorld();
+    const float scale = std::max(
+        {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    // At the steepened sun a flattened mesh reaches under twice its radius from its centre.
+    const Mat4 flat = *flatten * model;
+    if (!Visible(planes, Vec3(flat * Vec4(mesh->centre, 1)), mesh->radius * scale * 2)) continue;
+    shadowCasters.emplace_back(mesh, flat);
+  }
+  std::sort(shadowCasters.begin(), shadowCasters.end(),
+            [](const auto& a, const auto& b) { return a.first->id < b.first->id; });
+  for (std::size_t i = 0; i < shadowCasters.size(); ++i) {
+    GpuMesh* mesh = shadowCasters[i].first;
+    if (i == 0 || mesh != shadowCasters[i - 1].first)
+      shadowBatches.push_back({mesh, shadowInstances.size(), 0});
+    shadowInstances.push_back({shadowCasters[i].second, {}, {}, {}});
+    ++shadowBatches.back().count;
+  }
+  pass.endShadow = shadowBatches.size();
 }
 
 void GlRenderer::Impl::DrawMeshes(const CameraPass& pass) {
@@ -433,21 +525,39 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass) {
       glBindTexture(GL_TEXTURE_2D, first.texture);
     }
     glBindVertexArray(first.mesh->vao);
-    const std::size_t base = batch.begin * sizeof(Instance);
-    for (GLuint col = 0; col < 4; ++col)
-      glVertexAttribPointer(
-          4 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-          reinterpret_cast<void*>(base + offsetof(Instance, model) + col * sizeof(Vec4)));
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<void*>(base + offsetof(Instance, color)));
-    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<void*>(base + offsetof(Instance, emission)));
-    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<void*>(base + offsetof(Instance, uv)));
+    PointInstances(batch.begin);
     glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.end - batch.begin));
   }
   glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+// Over the opaque scene, with the depth test: what stands in front of a shadow hides it. The
+// stencil lets each pixel be darkened once however many flattened faces (or cars) cover it.
+void GlRenderer::Impl::DrawShadows(const CameraPass& pass) {
+  if (pass.firstShadow == pass.endShadow) return;
+  shadowProgram.Begin(pass.frame, ShadowColour(pass.frame));
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, 0, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -1);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+  for (std::size_t b = pass.firstShadow; b < pass.endShadow; ++b) {
+    const ShadowBatch& batch = shadowBatches[b];
+    glBindVertexArray(batch.mesh->vao);
+    PointInstances(instances.size() + batch.firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.count));
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_STENCIL_TEST);
   glBindVertexArray(0);
 }
 
@@ -459,7 +569,7 @@ void GlRenderer::Impl::PrepareSprites(const RenderSystem& world, const Camera& c
   };
   const GLuint blob = textures.Get("blob");
   for (const MeshRenderer* r : world.Renderers()) {
-    if (!r->CastShadow() || !r->Visible() || !seen(*r)) continue;
+    if (r->Shadow() != ShadowKind::Blob || !r->Visible() || !seen(*r)) continue;
     const Mat4& model = r->GetTransform().LocalToWorld();
     const MeshBounds& b = r->Mesh()->LocalBounds();
     const Vec3 centre = Vec3(model * Vec4(b.Center(), 1));
@@ -485,6 +595,7 @@ void GlRenderer::Impl::PrepareSprites(const RenderSystem& world, const Camera& c
     const Color& c = l->Color();
     sprites.Billboard(glow, true, l->GetTransform().Position(), l->GlowSize() * (0.6f + 0.4f * k),
                       {c.r, c.g, c.b, std::min(1.0f, k)});
+    if (l->PoolLength() > 0) AddLightPool(*l, glow);
   }
   const GLuint flare = textures.Get("flare");
   for (const LensFlare* f : world.Flares()) {
@@ -494,6 +605,27 @@ void GlRenderer::Impl::PrepareSprites(const RenderSystem& world, const Camera& c
     sprites.Billboard(flare, true, f->GetTransform().Position(), f->Size() * std::sqrt(k),
                       {c.r, c.g, c.b, std::min(1.0f, k)});
   }
+}
+
+// A lamp's pool: a glow stretched along the ground ahead of it, widening like a beam.
+void GlRenderer::Impl::AddLightPool(const Light& lamp, GLuint glow) {
+  const Transform& t = lamp.GetTransform();
+  GroundPlane ground = GroundUnder(t);
+  const Vec3& up = ground.normal;
+  Vec3 ahead = t.Forward() - up * glm::dot(t.Forward(), up);
+  if (glm::length(ahead) < 1e-3f) return;
+  ahead = glm::normalize(ahead);
+  const Vec3 across = glm::cross(up, ahead);
+  const Vec3 at = t.Position();
+  const Vec3 foot = at - up * (glm::dot(at - ground.point, up) - kShadowLift);
+  const float length = lamp.PoolLength();
+  const Vec3 near = foot + ahead * (length * 0.05f), far = foot + ahead * length;
+  const float nearHalf = 0.6f, farHalf = 0.25f * length;
+  const Vec3 corners[4] = {near - across * nearHalf, near + across * nearHalf,
+                           far + across * farHalf, far - across * farHalf};
+  const float k = std::min(lamp.Intensity(), 1.0f);
+  const Color& c = lamp.Color();
+  sprites.Flat(glow, true, corners, {c.r, c.g, c.b, 0.3f * k});
 }
 
 void GlRenderer::Impl::AddTo(gl::FrameDigest& digest, const CameraPass& pass) const {
@@ -528,6 +660,12 @@ void GlRenderer::Impl::AddTo(gl::FrameDigest& digest, const CameraPass& pass) co
     digest.Value(batch.end - batch.begin);
     digest.Bytes(&instances[batch.begin], (batch.end - batch.begin) * sizeof(Instance));
   }
+  for (std::size_t b = pass.firstShadow; b < pass.endShadow; ++b) {
+    const ShadowBatch& batch = shadowBatches[b];
+    digest.Value(batch.mesh->id);
+    digest.Value(batch.count);
+    digest.Bytes(&shadowInstances[batch.firstInstance], batch.count * sizeof(Instance));
+  }
 }
 
 std::uint64_t GlRenderer::Impl::Prepare(const RenderSystem& world, int width, int height) {
@@ -544,6 +682,8 @@ std::uint64_t GlRenderer::Impl::Prepare(const RenderSystem& world, int width, in
   items.clear();
   batches.clear();
   instances.clear();
+  shadowBatches.clear();
+  shadowInstances.clear();
   passes.clear();
   sprites.Reset();
   for (const Camera* c : cameras) PrepareCamera(world, *c, width, height);
@@ -561,15 +701,19 @@ std::uint64_t GlRenderer::Impl::Prepare(const RenderSystem& world, int width, in
 }
 
 void GlRenderer::Impl::Submit(int width, int height) {
-  if (!instances.empty()) {
+  if (!instances.empty() || !shadowInstances.empty()) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
     const std::size_t bytes = instances.size() * sizeof(Instance);
-    if (bytes > instanceCapacity) {
-      instanceCapacity = bytes * 2;
+    const std::size_t shadowBytes = shadowInstances.size() * sizeof(Instance);
+    if (bytes + shadowBytes > instanceCapacity) {
+      instanceCapacity = (bytes + shadowBytes) * 2;
       glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr,
                    GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+    if (shadowBytes)
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes),
+                      static_cast<GLsizeiptr>(shadowBytes), shadowInstances.data());
   }
   sprites.Upload();
   glViewport(0, 0, width, height);

@@ -111,6 +111,10 @@ void SpriteBatch::Ground(GLuint texture, const Vec3& centre, float halfX, float 
   Quad(texture, false, corners, c);
 }
 
+void SpriteBatch::Flat(GLuint texture, bool additive, const Vec3 corners[4], const Color& c) {
+  Quad(texture, additive, corners, c);
+}
+
 void SpriteBatch::AddTo(FrameDigest& digest) const {
   digest.Bytes(vertices.data(), vertices.size() * sizeof(SpriteVertex));
   for (const Run& run : runs) {

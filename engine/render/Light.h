@@ -32,6 +32,11 @@ class Light : public Component {
   // Radius in metres of the glow drawn for a point light at intensity 1.
   float GlowSize() const { return glowSize; }
   void GlowSize(float value) { glowSize = value; }
+  // A lamp that lights nothing may still throw a pool of its light on the ground ahead of it:
+  // along its forward axis on the ground under it (PlanarShadow.h), this many metres long,
+  // brightest near the lamp. 0 throws none.
+  float PoolLength() const { return poolLength; }
+  void PoolLength(float value) { poolLength = value; }
 
   bool ActiveAndEnabled() const;
 
@@ -48,6 +53,7 @@ class Light : public Component {
   std::uint32_t cullingMask = 0xffffffffu;
   LightRenderMode renderMode = LightRenderMode::Auto;
   float glowSize = 0.35f;
+  float poolLength = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// What a renderer lays on the ground: nothing, a soft dark blob under its bounds (world y = 0),
+// or its own shape, flattened along the sun onto the ground under it (PlanarShadow.h).
+enum class ShadowKind { None, Blob, Shape };
+
 class MeshRenderer : public Component {
  public:
   MeshRenderer() = default;
@@ -27,9 +31,11 @@ class MeshRenderer : public Component {
   }
   // This renderer's own material: a copy of the shared one made on first use.
   const std::shared_ptr<Material>& MaterialInstance();
-  // Draws a soft dark blob on the ground (world y = 0) under the mesh's bounds.
-  bool CastShadow() const { return castShadow; }
-  void CastShadow(bool value) { castShadow = value; }
+  // Whether it casts a shadow of any kind; CastShadow(true) asks for the blob.
+  bool CastShadow() const { return shadow != ShadowKind::None; }
+  void CastShadow(bool value) { shadow = value ? ShadowKind::Blob : ShadowKind::None; }
+  ShadowKind Shadow() const { return shadow; }
+  void Shadow(ShadowKind value) { shadow = value; }
   // Whether the object is active and this renderer enabled with a mesh and a material.
   bool Visible() const;
 
@@ -41,7 +47,7 @@ class MeshRenderer : public Component {
   std::shared_ptr<const engine::Mesh> mesh;
   std::shared_ptr<Material> material;
   bool enabled = true;
-  bool castShadow = false;
+  ShadowKind shadow = ShadowKind::None;
   bool ownsCopy = false;
 };
 

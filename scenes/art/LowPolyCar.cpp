@@ -68,14 +68,16 @@ CarParts BuildLowPolyCar(GameObject& root, const Color& paint, const CarShape& s
   const float bodyY = ground + s.bodyHeight * 0.5f;
   GameObject& body =
       Part(root, "Body", box, paintMat, {0, bodyY, 0}, {s.width, s.bodyHeight, s.length});
-  body.GetComponent<engine::MeshRenderer>()->CastShadow(true);
+  body.GetComponent<engine::MeshRenderer>()->Shadow(engine::ShadowKind::Shape);
   parts.body = &body;
 
   const float cabinLen = s.length * s.cabinShare;
   const float cabinZ = s.length * s.cabinOffset;
   const float cabinY = ground + s.bodyHeight + s.cabinHeight * 0.5f;
   Part(root, "Cabin", box, looks.glass, {0, cabinY, cabinZ},
-       {s.width * 0.86f, s.cabinHeight, cabinLen});
+       {s.width * 0.86f, s.cabinHeight, cabinLen})
+      .GetComponent<engine::MeshRenderer>()
+      ->Shadow(engine::ShadowKind::Shape);
   Part(root, "Roof", box, paintMat, {0, cabinY + s.cabinHeight * 0.5f, cabinZ},
        {s.width * 0.9f, 0.08f, cabinLen * 0.92f});
   // Pillars between the windows read the cabin as a car's rather than a glass box.

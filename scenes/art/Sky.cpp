@@ -188,6 +188,8 @@ SkyLook SkyLookOf(Theme theme) {
       look.sunRadius = 2.6f;
       look.horizonKind = HorizonKind::Hills;
       look.land = {0.52f, 0.36f, 0.27f, 1};
+      // The autumn road runs into a low, reddening sun: dusk, with the cars' lamps on.
+      look.darkness = 0.6f;
       break;
     case Theme::Desert:
       look.zenith = {0.36f, 0.56f, 0.88f, 1};

@@ -29,6 +29,7 @@ struct SkyLook {
   float sunRadius = 2;  // degrees of view
   HorizonKind horizonKind = HorizonKind::Hills;
   engine::Color land;  // the horizon band where the haze is thinnest
+  float darkness = 0;  // 0 broad day to 1 night (TimeOfDay.h): lamps are lit from dusk on
 };
 
 SkyLook SkyLookOf(Theme theme);

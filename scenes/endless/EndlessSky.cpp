@@ -10,6 +10,7 @@
 #include "game/endless/EnvPatchType.h"
 #include "game/endless/FogChanger.h"
 #include "scenes/art/MeshPart.h"
+#include "scenes/art/TimeOfDay.h"
 
 namespace scenes::endless {
 namespace {
@@ -79,7 +80,12 @@ void EndlessSky::Paint() {
     art::PaintWeights(*domeMaterial, haze, Sum(weights, looks, &art::SkyLook::zenith));
   if (sunMaterial) sunMaterial->Color(Sum(weights, looks, &art::SkyLook::sun));
   float sunRadius = 0;
-  for (std::size_t i = 0; i < looks.size(); ++i) sunRadius += looks[i].sunRadius * weights[i];
+  float darkness = 0;
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    sunRadius += looks[i].sunRadius * weights[i];
+    darkness += looks[i].darkness * weights[i];
+  }
+  if (art::TimeOfDay* time = art::TimeOfDay::Instance()) time->Darkness(darkness);
   for (std::size_t i = 0; i < horizons.size() && i < weights.size(); ++i) {
     engine::GameObject* band = horizons[i].Get();
     if (!band) continue;
@@ -118,6 +124,8 @@ EndlessSky& BuildEndlessSky() {
   auto& sky = root.AddComponent<EndlessSky>();
   for (int i = 0; i < kEnvPatchTypeCount; ++i)
     sky.looks.push_back(art::SkyLookOf(static_cast<art::Theme>(i)));
+  // The cars' lamps follow the sky into a dusk and out of it.
+  art::BuildTimeOfDay(sky.looks.front().darkness);
 
   sky.domeMaterial = art::WeightedSkyMaterial();
   sky.dome = &art::Part(root, "SkyDome", art::SkyDomeMesh(), sky.domeMaterial, Vec3(0), Vec3(1));

@@ -18,8 +18,10 @@
 #include "game/traffic/Vorn_LensFlare.h"
 #include "game/traffic/Vorn_TrafficCar.h"
 #include "game/traffic/Vorn_TrafficPooling.h"
+#include "scenes/art/CarLamps.h"
 #include "scenes/art/LowPolyCar.h"
 #include "scenes/art/cars/CarModels.h"
+#include "scenes/endless/TrafficLamps.h"
 
 namespace scenes::endless {
 namespace {
@@ -210,7 +212,11 @@ engine::PrefabRef TrafficCarModel(const std::string& model, float maximumSpeed) 
     car.maximumSpeed = maximumSpeed;
     car.canChangeLanes = look->canChangeLanes;
     for (engine::GameObject* wheel : parts.wheels) car.wheelModels.emplace_back(wheel);
-    for (engine::Light* l : parts.headLights) car.headLights.emplace_back(l);
+    for (engine::Light* l : parts.headLights) {
+      car.headLights.emplace_back(l);
+      l->PoolLength(art::kHeadLampPool);
+    }
+    root.AddComponent<TrafficLamps>().car = &car;
     for (engine::Light* l : parts.brakeLights) car.brakeLights.emplace_back(l);
     for (engine::Light* l : parts.signalLights) car.signalLights.emplace_back(l);
     for (auto* lamps : {&parts.brakeLights, &parts.signalLights})

@@ -36,6 +36,8 @@ class SpriteBatch {
   void Billboard(GLuint texture, bool additive, const Vec3& pos, float halfSize, const Color& c);
   // A quad lying flat at height y.
   void Ground(GLuint texture, const Vec3& centre, float halfX, float halfZ, const Color& c);
+  // A quad with the given corners (texture corners 00, 10, 11, 01), say a light's pool.
+  void Flat(GLuint texture, bool additive, const Vec3 corners[4], const Color& c);
   void AddTo(FrameDigest& digest) const;
   // Sends every section's quads to the GPU: once a frame, before the first Draw.
   void Upload();

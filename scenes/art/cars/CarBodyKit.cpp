@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/art/CarLamps.h"
 #include "scenes/art/MeshPart.h"
 #include "scenes/art/cars/Loft.h"
 
@@ -221,9 +222,12 @@ CarParts BuildDesign(GameObject& root, const CarDesign& d, const CarPaint& paint
   CarParts parts;
   const Vec3 one(1);
   GameObject& body = Part(root, "Body", meshes.body, looks.paint, Vec3(0), one);
-  body.GetComponent<engine::MeshRenderer>()->CastShadow(true);
+  // The body and glasshouse lay the car's own shape on the road.
+  body.GetComponent<engine::MeshRenderer>()->Shadow(engine::ShadowKind::Shape);
   parts.body = &body;
-  Part(root, "Glass", meshes.glass, looks.glass, Vec3(0), one);
+  Part(root, "Glass", meshes.glass, looks.glass, Vec3(0), one)
+      .GetComponent<engine::MeshRenderer>()
+      ->Shadow(engine::ShadowKind::Shape);
   Part(root, "Roof", meshes.roof, looks.paint, Vec3(0), one);
   Part(root, "Trim", meshes.trim, looks.trim, Vec3(0), one);
 
@@ -262,6 +266,7 @@ CarParts BuildDesign(GameObject& root, const CarDesign& d, const CarPaint& paint
     }
   }
   if (d.extras) d.extras(root, looks);
+  if (headLightsOn) AddCarLamps(root, parts, looks.head, looks.tail);
   return parts;
 }
 

@@ -16,8 +16,9 @@ struct CarPaint {
   engine::Color rim{0.8f, 0.8f, 0.82f, 1};
 };
 
-// The parts are children of root; lamps start off except the head lights when headLightsOn.
-// parts.body is the lower body, whose material is the paint.
+// The parts are children of root; parts.body is the lower body, whose material is the paint.
+// With headLightsOn the head and tail lamps follow the scene's time of day (CarLamps.h), lit
+// from dusk on; otherwise every lamp starts off for the caller to drive.
 CarParts BuildDesign(engine::GameObject& root, const CarDesign& design, const CarPaint& paint,
                      bool headLightsOn);
 
