@@ -59,9 +59,9 @@ float PlayerFollowCamera::SidewaysToKeepInFrame(const engine::GameObject& car) c
   const engine::Bounds b = box->WorldBounds();
   float left = 0, right = 0;
   for (int corner = 0; corner < 8; ++corner) {
-    const engine::Vec3 c = b.center + b.extents * engine::Vec3(corner & 1 ? 1 : -1,
-                                                               corner & 2 ? 1 : -1,
-                                                               corner & 4 ? 1 : -1);
+    const engine::Vec3 c =
+        b.center +
+        b.extents * engine::Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
     const engine::Vec4 v = view * engine::Vec4(c, 1);
     if (v.z <= camera->NearClipPlane()) continue;
     const float limit = frameShare * halfWidth * v.z;
@@ -95,6 +95,11 @@ void PlayerFollowCamera::StartCameraShakeSustained() {
   if (shakeInProcess) return;
   packages::shake::CameraShaker* shaker = _shaker.Get();
   if (!shaker) return;
+  // Booster shakes that have faded out are let go as well, so a run's boosters do not pile up
+  // silent shakes (each new one a new instance).
+  for (const auto& shake : shaker->Shakes())
+    if (shake->IsStopped() && shake->Parameters().type == packages::shake::ShakeType::Sustained)
+      shake->Stop(0, true);
   _shakerInstance = shaker->StartShake(BoosterShake());
   _shakerInstance->Start(0.5f);
   shakeInProcess = true;

@@ -142,6 +142,18 @@ TEST_F(PlayerFollowCameraTest, HitsOneAfterAnotherKeepASingleShake) {
   }
 }
 
+TEST_F(PlayerFollowCameraTest, BoostersOneAfterAnotherKeepASingleShake) {
+  for (int booster = 0; booster < 5; ++booster) {
+    follow->StartCameraShakeSustained();
+    StepSeconds(0.6f);
+    EXPECT_GT(follow->_shakerInstance->Blend(), 0.9f) << "booster " << booster;
+    EXPECT_EQ(follow->_shaker->Shakes().size(), 1u) << "booster " << booster;
+    follow->StopCameraShake();
+    StepSeconds(0.6f);
+    EXPECT_TRUE(follow->_shakerInstance->IsStopped()) << "booster " << booster;
+  }
+}
+
 TEST_F(PlayerFxTest, EffectsSoundAndBoosterShakeFollowThePowerUps) {
   Step(2);
   run->magnetLifeTime = 5;
