@@ -490,6 +490,11 @@ void WorldImpl::Sync(bool beforeStep, std::uint32_t triggerLayers) {
 void WorldImpl::Step(float dt) {
   inStep = true;
   Sync(true);
+  if (!sparesKept) {
+    // The scene is in: what play adds beyond it takes Bullet's blocks from the spares.
+    sparesKept = true;
+    KeepSpareBulletBlocks();
+  }
   for (auto& owned : bodies) {
     BodyRec& b = *owned;
     Rigidbody& rb = *b.rigidbody;

@@ -10,6 +10,9 @@
 namespace packages::shake {
 namespace {
 
+constexpr std::size_t kShakesRoom = 8;
+constexpr int kSpareShakesAtStart = 2;
+
 // Runs the shakers after every LateUpdate (and before the renderer looks at the frame), and
 // takes their offsets off again when the next frame begins.
 class ShakeSystem final : public engine::System {
@@ -113,6 +116,13 @@ void CameraShaker::ApplyShake(float dt) {
 
 void CameraShaker::OnEnable() {
   engine::Engine::Get().GetSystem<ShakeSystem>().Add(*this);
+  // A camera's first shakes (a hit, a booster) take instances made with it rather than in play.
+  if (shakes.empty() && spares.empty()) {
+    shakes.reserve(kShakesRoom);
+    spares.reserve(kShakesRoom);
+    for (int i = 0; i < kSpareShakesAtStart; ++i)
+      spares.push_back(std::make_unique<CameraShakeInstance>(ShakeParameters{}, 0));
+  }
 }
 
 void CameraShaker::OnDisable() {

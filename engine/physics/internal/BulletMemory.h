@@ -10,10 +10,10 @@ namespace engine::physics_detail {
 // heap (under a sanitizer, which must see every block come and go).
 bool InstallBulletMemory();
 
-// Puts a few hundred spare blocks on each list of the sizes a running world churns (up to
-// 4 KiB), so what play switches on and off (cars, triggers, their pairs and manifolds) and
-// Bullet's use of a size reaching a new high mostly come from the lists rather than the C heap.
-// The install does it once; nothing under a sanitizer.
+// Tops each list of the sizes a running world churns (up to 4 KiB) up to a few hundred spare
+// blocks. The install does it, and a world once its scene is in (its first step): what play
+// switches on and off beyond the scene (cars, triggers, their pairs and manifolds) then comes
+// from the lists rather than the C heap. Nothing under a sanitizer.
 void KeepSpareBulletBlocks();
 
 }  // namespace engine::physics_detail

@@ -211,6 +211,7 @@ struct WorldImpl {
   std::vector<std::unique_ptr<ColliderRec>> colliders;  // in serial order
   std::vector<std::unique_ptr<BodyRec>> bodies;         // in creation order
   std::vector<std::unique_ptr<BodyRec>> spareBodies;
+  bool sparesKept = false;
   std::uint32_t nextSerial = 1;
   bool structureDirty = false;
   bool fullResolve = false;
