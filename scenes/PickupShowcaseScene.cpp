@@ -73,7 +73,7 @@ void BuildNames() {
   for (int i = 0; i < 5; ++i)
     engine::ui::Label(std::string("Name") + names[i], canvas,
                       {{(i - 2) * kScreenPitch, 150}, {330, 70}, {0.5f, 0}}, names[i], 44);
-  engine::ui::Label("NameGate", canvas, {{0, -60}, {400, 70}, {0.5f, 1}}, "TIME GATE", 44);
+  engine::ui::Label("NameGate", canvas, {{0, -235}, {400, 60}, {0.5f, 1}}, "TIME GATE", 44);
 }
 
 }  // namespace

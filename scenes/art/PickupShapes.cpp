@@ -1,5 +1,6 @@
 #include "scenes/art/PickupShapes.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/render/Material.h"
@@ -60,28 +61,33 @@ void Bottle(GameObject& parent, const Vec3& base, float size, const Color& body)
 }  // namespace
 
 void CoinLook(GameObject& parent, const Vec3& centre, float size, const Color& gold) {
-  // A wide disc, a raised darker ring inside its rim and a bright bar across the middle,
+  // A wide disc, a raised darker ring inside its rim and a dark bar across the middle,
   // standing out of both faces.
   const float depth = size * 0.17f;
   Disc(parent, "Disc", Glowing(gold, 0.35f), centre, size, depth, 16);
   Disc(parent, "Ring", Glowing(Scaled(gold, 0.62f), 0.2f), centre, size * 0.74f, depth * 1.35f, 16);
   Disc(parent, "Face", Glowing(gold, 0.35f), centre, size * 0.58f, depth * 1.7f, 16);
-  Part(parent, "Bar", engine::Mesh::Box(), Glowing(Scaled(gold, 1.15f), 0.5f), centre,
+  Part(parent, "Bar", engine::Mesh::Box(), Glowing(Scaled(gold, 0.5f), 0.15f), centre,
        Vec3(size * 0.14f, size * 0.46f, depth * 2.1f));
 }
 
 void BoltLook(GameObject& parent, const Vec3& centre, float size, const Color& blue) {
-  // A flash of lightning: two long slanted strokes joined by a short step.
+  // A flash of lightning: a stroke down to the left, a jog to the right, a stroke down to the
+  // left again, ending in a white tip. Points in units of size, y up.
   const auto material = Glowing(blue, 0.45f);
-  const float w = size * 0.2f, d = size * 0.25f;
-  Slanted(parent, "BoltTop", material, centre + Vec3(size * 0.1f, size * 0.26f, 0),
-          Vec3(w, size * 0.55f, d), -28);
-  Slanted(parent, "BoltStep", material, centre, Vec3(size * 0.5f, w, d), 0);
-  Slanted(parent, "BoltBottom", material, centre + Vec3(-size * 0.1f, -size * 0.26f, 0),
-          Vec3(w, size * 0.55f, d), -28);
-  // A white tip where the flash strikes.
-  Slanted(parent, "BoltTip", Glowing(kWhite, 0.3f), centre + Vec3(-size * 0.22f, -size * 0.5f, 0),
-          Vec3(w * 0.7f, size * 0.16f, d * 1.05f), -28);
+  const float w = size * 0.17f, d = size * 0.25f;
+  auto stroke = [&](const char* name, const std::shared_ptr<engine::Material>& m, float x0,
+                    float y0, float x1, float y1) {
+    const float dx = (x1 - x0) * size, dy = (y1 - y0) * size;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float degrees = -std::atan2(dx, dy) * 180 / 3.14159265f;
+    Slanted(parent, name, m, centre + Vec3((x0 + x1) / 2 * size, (y0 + y1) / 2 * size, 0),
+            Vec3(w, length + w * 0.5f, d), degrees);
+  };
+  stroke("BoltTop", material, 0.2f, 0.5f, -0.08f, 0.03f);
+  stroke("BoltStep", material, -0.14f, 0.0f, 0.16f, 0.0f);
+  stroke("BoltBottom", material, 0.1f, -0.03f, -0.14f, -0.38f);
+  stroke("BoltTip", Glowing(kWhite, 0.3f), -0.14f, -0.38f, -0.2f, -0.5f);
 }
 
 void MagnetLook(GameObject& parent, const Vec3& centre, float size, const Color& red) {
