@@ -70,11 +70,12 @@ GameObject& BuildSettingsScreen(GameObject& panel) {
   GameObject& screen =
       ui::Cover("SettingsScreen", panel, ui::CurrentTheme().palette.dim).GetGameObject();
   screen.SetActive(false);
-  GameObject& frame = ui::Window("SettingsFrame", screen, {{0, 0}, {1400, 980}}).GetGameObject();
-  ui::Label("SettingsTitle", frame, {{0, 410}, {800, 100}}, "SETTINGS", 64);
+  // Low enough to clear a banner at the top of the screen.
+  GameObject& frame = ui::Window("SettingsFrame", screen, {{0, -50}, {1400, 800}}).GetGameObject();
+  ui::Label("SettingsTitle", frame, {{0, 330}, {800, 100}}, "SETTINGS", 64);
   auto& settings = screen.AddComponent<GameSettings>();
-  engine::Slider& sound = VolumeSlider("Sound", frame, 290);
-  engine::Slider& music = VolumeSlider("Music", frame, 180);
+  engine::Slider& sound = VolumeSlider("Sound", frame, 230);
+  engine::Slider& music = VolumeSlider("Music", frame, 130);
   settings.Sound = &sound;
   settings.Music = &music;
   auto step = [](engine::Slider& slider, float by) {
@@ -83,14 +84,14 @@ GameObject& BuildSettingsScreen(GameObject& panel) {
       if (ref) ref->Value(ref->Value() + by);
     };
   };
-  ActionButton("SoundDownBtn", frame, {400, 290}, {90, 90}, "-", step(sound, -0.1f));
-  ActionButton("SoundUpBtn", frame, {500, 290}, {90, 90}, "+", step(sound, 0.1f));
-  ActionButton("MusicDownBtn", frame, {400, 180}, {90, 90}, "-", step(music, -0.1f));
-  ActionButton("MusicUpBtn", frame, {500, 180}, {90, 90}, "+", step(music, 0.1f));
-  BuildAccessOptions(frame, 30);
+  ActionButton("SoundDownBtn", frame, {400, 230}, {90, 90}, "-", step(sound, -0.1f));
+  ActionButton("SoundUpBtn", frame, {500, 230}, {90, 90}, "+", step(sound, 0.1f));
+  ActionButton("MusicDownBtn", frame, {400, 130}, {90, 90}, "-", step(music, -0.1f));
+  ActionButton("MusicUpBtn", frame, {500, 130}, {90, 90}, "+", step(music, 0.1f));
+  BuildAccessOptions(frame, -15);
   Ref<GameSettings> settingsRef = &settings;
   Ref<GameObject> screenRef = &screen;
-  ActionButton("SaveSettings", frame, {0, -390}, {360, 110}, "SAVE", [settingsRef, screenRef] {
+  ActionButton("SaveSettings", frame, {0, -330}, {360, 100}, "SAVE", [settingsRef, screenRef] {
     if (settingsRef) settingsRef->SaveSettings();
     AccessSettings::Save();
     if (screenRef) screenRef->SetActive(false);
