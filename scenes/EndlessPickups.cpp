@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/audio/ClipLibrary.h"
 #include "game/core/EffectPresets.h"
 #include "game/endless/Pickup.h"
@@ -39,7 +40,9 @@ engine::PrefabRef Sparkle(const catalogue::ParticlePreset& preset) {
   return std::make_shared<engine::Prefab>(
       engine::Prefab{"PickupSparkle", [preset](GameObject& root) {
                        root.AddComponent<packages::pool::PoolLifetime>(0.6f);
-                       art::BuildParticleEffect(root, "Burst", Vec3(0), preset);
+                       // On the root: a burst built in play costs one object.
+                       art::ApplyParticlePreset(root.AddComponent<engine::ParticleSystem>(),
+                                                preset);
                      }});
 }
 

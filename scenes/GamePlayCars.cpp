@@ -58,6 +58,7 @@ float NitroSpeedLines(const std::vector<engine::Ref<engine::ParticleSystem>>& fl
 void AddDrivingEffects(GameObject& root, RaceCar& car, const AssignNitrousParticle& nitro,
                        const catalogue::EffectPresets& effects) {
   auto& smoke = root.AddComponent<art::TyreSmoke>();
+  smoke.slideSpeed = 6;  // a hard slide, not every brisk corner
   for (float x : {-0.78f, 0.78f})
     smoke.puffs.emplace_back(
         &art::BuildParticleEffect(root, "TyreSmoke", Vec3(x, 0.2f, -1.35f), effects.tyreSmoke));

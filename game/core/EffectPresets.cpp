@@ -176,16 +176,17 @@ EffectPresets BuiltInEffects() {
   e.nitroPickup = Burst(Painted(kPop, {0.3f, 0.7f, 1, 1}), 24);
   e.coinPickup = Burst(Painted(kPop, {1, 0.85f, 0.2f, 1}), 24);
 
+  // Small and few: a software rasteriser pays for every blended pixel of it.
   e.tyreSmoke = {.playOnAwake = false,
-                 .emissionRate = 30,
-                 .startLifetime = 0.9f,
+                 .emissionRate = 14,
+                 .startLifetime = 0.6f,
                  .startSpeed = 1.2f,
-                 .startSize = 0.5f,
-                 .endSize = 1.6f,
+                 .startSize = 0.35f,
+                 .endSize = 0.9f,
                  .startColor = {0.85f, 0.85f, 0.85f, 0.55f},
                  .spreadAngle = 60,
                  .gravity = -0.05f,
-                 .maxParticles = 40};
+                 .maxParticles = 12};
   e.impactSparks = Burst(Painted(kPop, {1, 0.8f, 0.35f, 1}), 28);
   e.impactSparks.startLifetime = 0.45f;
   e.impactSparks.startSpeed = 8;

@@ -11,6 +11,11 @@ engine::ParticleSystem& BuildParticleEffect(engine::GameObject& parent, const ch
   o.GetTransform().LocalPosition(position);
   o.GetTransform().LocalEulerAngles(preset.rotation);
   auto& p = o.AddComponent<engine::ParticleSystem>();
+  ApplyParticlePreset(p, preset);
+  return p;
+}
+
+void ApplyParticlePreset(engine::ParticleSystem& p, const catalogue::ParticlePreset& preset) {
   p.PlayOnAwake(preset.playOnAwake);
   p.Loop(preset.loop);
   p.Duration(preset.duration);
@@ -25,7 +30,6 @@ engine::ParticleSystem& BuildParticleEffect(engine::GameObject& parent, const ch
   p.GravityModifier(preset.gravity);
   p.Additive(preset.additive);
   p.MaxParticles(preset.maxParticles);
-  return p;
 }
 
 }  // namespace scenes::art

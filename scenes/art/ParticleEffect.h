@@ -12,6 +12,9 @@ class ParticleSystem;
 
 namespace scenes::art {
 
+// Sets a particle system to the preset (all but its rotation, which turns an object).
+void ApplyParticlePreset(engine::ParticleSystem& p, const catalogue::ParticlePreset& preset);
+
 engine::ParticleSystem& BuildParticleEffect(engine::GameObject& parent, const char* name,
                                             const engine::Vec3& position,
                                             const catalogue::ParticlePreset& preset);

@@ -83,7 +83,7 @@ SpeedLines& BuildSpeedLines(engine::GameObject& parent, std::function<float()> s
   auto& lines = root.AddComponent<SpeedLines>();
   lines.source = std::move(source);
   static const std::shared_ptr<const engine::Mesh> bar =
-      engine::Mesh::Box(engine::Vec3(0.018f, 0.018f, 1));
+      engine::Mesh::Box(engine::Vec3(0.014f, 0.014f, 1));
   auto material = engine::Material::Create({0.92f, 0.96f, 1, 1});
   material->Unlit(true);
   material->Fogged(false);
@@ -98,7 +98,7 @@ SpeedLines& BuildSpeedLines(engine::GameObject& parent, std::function<float()> s
     const float fromBelow = angle - 1.5f * engine::kPi;
     if (std::fabs(fromBelow) < belowClear)
       angle = 1.5f * engine::kPi + (fromBelow < 0 ? -belowClear : belowClear);
-    const float reach = dice.Range(1.1f, 1.9f);
+    const float reach = dice.Range(1.35f, 2.1f);
     SpeedLines::Streak s;
     s.spoke = engine::Vec2(std::cos(angle) * reach * 1.6f, std::sin(angle) * reach);
     s.depth = dice.Range(lines.nearDepth, lines.farDepth);

@@ -33,7 +33,7 @@ class SpeedLines : public engine::Behaviour {
   std::vector<Streak> streaks;
   float nearDepth = 0.6f;  // metres ahead of the lens a bar starts again
   float farDepth = 9;
-  float longest = 3.2f;  // metres, at full intensity
+  float longest = 2.4f;  // metres, at full intensity
   float easeRate = 5;    // how fast the shown intensity follows the source, per second
 
   float Intensity() const { return intensity; }

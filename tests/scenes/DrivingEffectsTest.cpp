@@ -280,13 +280,11 @@ TEST_F(EndlessEffectsTest, CoinsGlitterWhereTheyWaitAndBurstWhenTaken) {
   Step(2);
   int bursting = 0;
   for (ParticleSystem* p : engine::FindObjectsOfType<ParticleSystem>())
-    if (p->GetGameObject().Name() == "Burst" && p->GetGameObject().Parent() &&
-        p->GetGameObject().Parent()->Name() == "PickupSparkle" && p->ParticleCount() > 0)
-      ++bursting;
+    if (p->GetGameObject().Name() == "PickupSparkle" && p->ParticleCount() > 0) ++bursting;
   EXPECT_EQ(bursting, 1);
   StepSeconds(1);
   for (ParticleSystem* p : engine::FindObjectsOfType<ParticleSystem>())
-    if (p->GetGameObject().Name() == "Burst") EXPECT_EQ(p->ParticleCount(), 0);
+    if (p->GetGameObject().Name() == "PickupSparkle") EXPECT_EQ(p->ParticleCount(), 0);
 }
 
 }  // namespace
