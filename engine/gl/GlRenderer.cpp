@@ -13,9 +13,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/gl/internal/FrameDigest.h"
 #include "engine/gl/internal/GlMeshProgram.h"
+#include "engine/gl/internal/GlPicture.h"
 #include "engine/gl/internal/GlShadowProgram.h"
 #include "engine/gl/internal/GlSprites.h"
 #include "engine/gl/internal/GlTextures.h"
+#include "engine/render/CachedView.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
@@ -84,6 +86,11 @@ struct CameraPass {
   std::size_t firstBatch, endBatch;
   std::size_t firstShadow, endShadow;
   int sprites;
+  // A cached view is drawn into the picture (Into) now and then and copied from it (From) in
+  // the frames between.
+  enum class Cached { No, Into, From } cached;
+  std::uint64_t generation;
+  int pictureWidth, pictureHeight;
 };
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
@@ -158,6 +165,8 @@ struct GlRenderer::Impl {
   bool clearFirst = false;  // some of the window is covered by no camera
   std::uint64_t shownDigest = 0;
   bool shownValid = false;
+  // The one cached view's picture; a second cached camera is drawn as an ordinary one.
+  gl::Picture picture;
   long frame = 0;
 
   ~Impl() {
@@ -251,6 +260,7 @@ struct GlRenderer::Impl {
   // Draws what Prepare worked out.
   void Submit(int width, int height);
   void DrawCamera(const CameraPass& pass);
+  void DrawView(const CameraPass& pass, int x, int y, int width, int height);
   void DrawMeshes(const CameraPass& pass);
   void DrawShadows(const CameraPass& pass);
   const gl::MeshProgram& MeshProgramFor(int textured, bool pointLights, bool glossy);
@@ -266,6 +276,25 @@ void GlRenderer::Impl::PrepareCamera(const RenderSystem& world, const Camera& ca
   pass.height = static_cast<int>(std::lround(r.height * height));
   if (pass.width <= 0 || pass.height <= 0) return;
   pass.background = cam.BackgroundColor();
+  const CachedView* cache = cam.GetComponent<CachedView>();
+  const bool pictureFree = std::none_of(passes.begin(), passes.end(), [](const CameraPass& p) {
+    return p.cached != CameraPass::Cached::No;
+  });
+  if (cache && cache->IsActiveAndEnabled() && pictureFree && !picture.Refused()) {
+    pass.generation = cache->Generation();
+    pass.pictureWidth =
+        std::max(1, static_cast<int>(std::lround(pass.width * cache->PictureScale())));
+    pass.pictureHeight =
+        std::max(1, static_cast<int>(std::lround(pass.height * cache->PictureScale())));
+    if (picture.Shows(pass.generation, pass.pictureWidth, pass.pictureHeight)) {
+      // Nothing of the world is worked out: the picture stands for it.
+      pass.cached = CameraPass::Cached::From;
+      pass.firstBatch = pass.endBatch = batches.size();
+      passes.push_back(pass);
+      return;
+    }
+    pass.cached = CameraPass::Cached::Into;
+  }
 
   const Transform& t = cam.GetTransform();
   gl::FrameView& view = pass.view;
@@ -286,8 +315,19 @@ void GlRenderer::Impl::PrepareCamera(const RenderSystem& world, const Camera& ca
 }
 
 void GlRenderer::Impl::DrawCamera(const CameraPass& pass) {
-  glViewport(pass.x, pass.y, pass.width, pass.height);
-  glScissor(pass.x, pass.y, pass.width, pass.height);
+  if (pass.cached == CameraPass::Cached::Into &&
+      picture.BeginDrawing(pass.pictureWidth, pass.pictureHeight)) {
+    DrawView(pass, 0, 0, pass.pictureWidth, pass.pictureHeight);
+    picture.EndDrawing(pass.generation);
+  } else if (pass.cached != CameraPass::Cached::From) {
+    return DrawView(pass, pass.x, pass.y, pass.width, pass.height);
+  }
+  picture.Show(pass.x, pass.y, pass.width, pass.height);
+}
+
+void GlRenderer::Impl::DrawView(const CameraPass& pass, int x, int y, int width, int height) {
+  glViewport(x, y, width, height);
+  glScissor(x, y, width, height);
   glEnable(GL_SCISSOR_TEST);
   glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -634,6 +674,10 @@ void GlRenderer::Impl::AddTo(gl::FrameDigest& digest, const CameraPass& pass) co
   digest.Value(pass.width);
   digest.Value(pass.height);
   digest.Floats(pass.background);
+  // A picture's generation stands for everything its view shows, so the frame that draws it and
+  // the frames that show it again are alike.
+  digest.Value(pass.cached != CameraPass::Cached::No);
+  if (pass.cached != CameraPass::Cached::No) return digest.Value(pass.generation);
   // The mesh frame repeats the view's matrix, position and fog; the sprites' quads already
   // face the camera, so its axes add nothing.
   const gl::MeshFrame& f = pass.frame;
@@ -695,8 +739,12 @@ std::uint64_t GlRenderer::Impl::Prepare(const RenderSystem& world, int width, in
   // Texture names map to GL names that are made anew when the store changes.
   digest.Value(Textures::Version());
   digest.Value(passes.size());
-  for (const CameraPass& pass : passes) AddTo(digest, pass);
-  sprites.AddTo(digest);
+  int pictureSprites = -1;  // what a view drawn into its picture shows counts by its generation
+  for (const CameraPass& pass : passes) {
+    AddTo(digest, pass);
+    if (pass.cached == CameraPass::Cached::Into) pictureSprites = pass.sprites;
+  }
+  sprites.AddTo(digest, pictureSprites);
   return digest.Result();
 }
 

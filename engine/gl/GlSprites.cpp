@@ -115,16 +115,28 @@ void SpriteBatch::Flat(GLuint texture, bool additive, const Vec3 corners[4], con
   Quad(texture, additive, corners, c);
 }
 
-void SpriteBatch::AddTo(FrameDigest& digest) const {
-  digest.Bytes(vertices.data(), vertices.size() * sizeof(SpriteVertex));
-  for (const Run& run : runs) {
+void SpriteBatch::AddTo(FrameDigest& digest, int skipped) const {
+  const bool skipping = skipped >= 0 && skipped < static_cast<int>(sections.size());
+  const std::size_t skipFrom = skipping ? sections[skipped].firstRun : 0;
+  const std::size_t skipTo = !skipping ? 0
+                             : skipped + 1 < static_cast<int>(sections.size())
+                                 ? sections[skipped + 1].firstRun
+                                 : runs.size();
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    if (r >= skipFrom && r < skipTo) continue;
+    const Run& run = runs[r];
+    digest.Bytes(&vertices[static_cast<std::size_t>(run.first)],
+                 static_cast<std::size_t>(run.count) * sizeof(SpriteVertex));
     digest.Value(run.texture);
     digest.Value(run.additive);
     digest.Value(run.count);
   }
   // A section's view is in the camera's part of the digest; where its runs begin is not.
-  digest.Value(sections.size());
-  for (const Section& section : sections) digest.Value(section.firstRun);
+  for (std::size_t n = 0; n < sections.size(); ++n) {
+    if (skipping && static_cast<int>(n) == skipped) continue;
+    const std::size_t first = sections[n].firstRun;
+    digest.Value(first >= skipTo ? first - (skipTo - skipFrom) : first);
+  }
 }
 
 void SpriteBatch::Upload() {

@@ -185,6 +185,10 @@ struct UiPainter::Impl {
 
   void PaintImage(const Image& image);
   void PaintRadial(const Rect& r, const Image& image, const Color& c);
+  void PaintShaped(Rect r, const ImageShape& shape, const Color& c);
+  // A plain rectangle with corners of that radius, shaded from top to bottom.
+  void RoundedRect(float x0, float y0, float x1, float y1, float radius, const Color& top,
+                   const Color& bottom);
   void PaintText(const Text& text, const InputField* caretField);
   // The text's plate behind the lines just laid out.
   void PaintPlate(const Color& color);
@@ -202,6 +206,8 @@ void UiPainter::Impl::PaintImage(const Image& image) {
     UseSolid();
   else
     Use(sprite);
+  if (!texture && !image.Filled() && !image.Shape().Plain())
+    return PaintShaped(r, image.Shape(), c);
   float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (image.Filled()) {
@@ -257,6 +263,74 @@ void UiPainter::Impl::PaintRadial(const Rect& r, const Image& image, const Color
     const float a1 = start + dir * 2 * kPi * f * static_cast<float>(i + 1) / segments;
     Triangle(mid, point(a0), point(a1));
   }
+}
+
+void UiPainter::Impl::RoundedRect(float x0, float y0, float x1, float y1, float radius,
+                                  const Color& top, const Color& bottom) {
+  if (x1 <= x0 || y1 <= y0) return;
+  radius = std::clamp(radius, 0.0f, std::min(x1 - x0, y1 - y0) * 0.5f);
+  // The colour is linear in y, so a fan from the centre shades it exactly.
+  auto at = [&](float x, float y) {
+    const float k = (y - y0) / (y1 - y0);
+    return UiVertex{{x, y},
+                    {0, 0},
+                    {top.r + (bottom.r - top.r) * k, top.g + (bottom.g - top.g) * k,
+                     top.b + (bottom.b - top.b) * k, top.a + (bottom.a - top.a) * k}};
+  };
+  if (radius < 0.5f) {
+    const UiVertex a = at(x0, y0), b = at(x1, y0), d = at(x1, y1), e = at(x0, y1);
+    Triangle(a, b, d);
+    Triangle(a, d, e);
+    return;
+  }
+  constexpr int kSteps = 6;  // per quarter turn: smooth at a button's size
+  const UiVertex mid = at((x0 + x1) * 0.5f, (y0 + y1) * 0.5f);
+  // Corner centres clockwise on screen from the top right, each sweeping its quarter.
+  const float cx[4] = {x1 - radius, x1 - radius, x0 + radius, x0 + radius};
+  const float cy[4] = {y0 + radius, y1 - radius, y1 - radius, y0 + radius};
+  UiVertex first{}, previous{};
+  bool started = false;
+  for (int corner = 0; corner < 4; ++corner)
+    for (int step = 0; step <= kSteps; ++step) {
+      const float angle =
+          (static_cast<float>(corner) - 1 + static_cast<float>(step) / kSteps) * kPi * 0.5f;
+      const UiVertex v =
+          at(cx[corner] + std::cos(angle) * radius, cy[corner] + std::sin(angle) * radius);
+      if (started)
+        Triangle(mid, previous, v);
+      else
+        first = v;
+      previous = v;
+      started = true;
+    }
+  Triangle(mid, previous, first);
+}
+
+void UiPainter::Impl::PaintShaped(Rect r, const ImageShape& shape, const Color& c) {
+  const float scale = UISystem::Get().Scale();
+  if (shape.scale != 1) {
+    const Vec2 centre = r.Center();
+    r.width *= shape.scale;
+    r.height *= shape.scale;
+    r.x = centre.x - r.width * 0.5f;
+    r.y = centre.y - r.height * 0.5f;
+  }
+  const float radius = shape.cornerRadius * scale * shape.scale;
+  const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+  auto shade = [&c](float k, float a) { return Color{c.r * k, c.g * k, c.b * k, c.a * a}; };
+  // Under a software rasteriser a menu frame's cost is its pixels: what lies under the face is
+  // only the strip along its foot that shows.
+  const float hidden = std::min(radius * 2, r.height);
+  if (shape.shadow > 0) {
+    const float drop = shape.shadow * scale;
+    const Color top{0, 0, 0, 0.3f * c.a}, bottom{0, 0, 0, 0.12f * c.a};
+    RoundedRect(x0 + drop * 0.2f, y1 - hidden, x1 - drop * 0.2f, y1 + drop, radius, top, bottom);
+  }
+  const float lip = std::min(shape.bevel * scale, r.height * 0.3f);
+  if (lip > 0) RoundedRect(x0, y1 - lip - hidden, x1, y1, radius, shade(0.62f, 1), shade(0.5f, 1));
+  // The face, lit from above: lighter toward white at the top, a little darker at the foot.
+  const Color top{c.r + (1 - c.r) * 0.22f, c.g + (1 - c.g) * 0.22f, c.b + (1 - c.b) * 0.22f, c.a};
+  RoundedRect(x0, y0, x1, y1 - lip, radius, top, shade(0.9f, 1));
 }
 
 void UiPainter::Impl::PaintText(const Text& text, const InputField* caretField) {

@@ -22,6 +22,9 @@ struct Palette {
   Color dim{0, 0, 0, 0.7f};
   // A full-screen menu page over the showroom and the road behind it.
   Color page{0.05f, 0.07f, 0.12f, 0.92f};
+  // The main menu's page over its 3D backdrop: clear as shipped, so the picture shows as it is
+  // (a full-screen blend costs a software-rendered frame its pixels again).
+  Color veil{0.03f, 0.04f, 0.09f, 0};
   // Splash and consent screens, behind everything.
   Color backdrop{0.04f, 0.05f, 0.09f, 1};
   // The menus' loading covers.
@@ -82,6 +85,11 @@ struct Sizes {
   float rimWidth = 6;
   // The width of the edge around a heads-up display's texts.
   float hudTextEdge = 3;
+  // A menu button's shape (Image.h): its corners' radius, the lip under its face and the
+  // shadow's drop, in reference units.
+  float buttonCorner = 26;
+  float buttonBevel = 9;
+  float buttonShadow = 10;
 
   bool operator==(const Sizes&) const = default;
 };

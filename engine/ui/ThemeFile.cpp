@@ -26,6 +26,7 @@ constexpr ColourKey kColours[] = {
     {"rim", &Palette::rim},
     {"dim", &Palette::dim},
     {"page", &Palette::page},
+    {"veil", &Palette::veil},
     {"backdrop", &Palette::backdrop},
     {"loadingCover", &Palette::loadingCover},
     {"meterBack", &Palette::meterBack},
@@ -114,6 +115,12 @@ class Reader {
         ReadRimWidth("sizes." + key, value, sizes.rimWidth);
       else if (key == "hudTextEdge")
         ReadRimWidth("sizes." + key, value, sizes.hudTextEdge);
+      else if (key == "buttonCorner")
+        ReadRimWidth("sizes." + key, value, sizes.buttonCorner);
+      else if (key == "buttonBevel")
+        ReadRimWidth("sizes." + key, value, sizes.buttonBevel);
+      else if (key == "buttonShadow")
+        ReadRimWidth("sizes." + key, value, sizes.buttonShadow);
       else
         Ignore("sizes." + key);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressAnimation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
 
@@ -22,7 +23,9 @@ Image& Stretched(const std::string& name, GameObject& parent, Color color) {
 
 ButtonLook StandardButton() {
   const Theme& theme = CurrentTheme();
-  return {theme.palette.button, theme.sizes.caption};
+  const Sizes& sizes = theme.sizes;
+  return {theme.palette.button, sizes.caption,
+          ImageShape{sizes.buttonCorner, sizes.buttonBevel, sizes.buttonShadow}, true};
 }
 
 ButtonLook HudButton() {
@@ -87,8 +90,17 @@ Button& CaptionedButton(const std::string& name, GameObject& parent, const Place
                         const std::string& caption, const ButtonLook& look,
                         const std::string& captionName) {
   GameObject& o = Element(name, parent, at);
-  o.AddComponent<Image>().SetColor(look.color);
+  Image& face = o.AddComponent<Image>();
+  face.SetColor(look.color);
+  face.Shape(look.shape);
   auto& button = o.AddComponent<Button>();
+  if (look.sinks) {
+    // The animation darkens it; the state tint would darken it at once.
+    ColorBlock colors = button.Colors();
+    colors.pressed = colors.normal;
+    button.Colors(colors);
+    o.AddComponent<PressAnimation>();
+  }
   if (!caption.empty()) Label(captionName, o, {{0, 0}, at.size}, caption, look.captionSize);
   return button;
 }

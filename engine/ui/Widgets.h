@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -28,10 +29,13 @@ struct Placement {
   Vec2 pivot = kCentre;
 };
 
-// A button's colour and its caption's font size.
+// A button's colour, its caption's font size, its shape and whether it sinks when pressed
+// (PressAnimation.h) rather than only darkening.
 struct ButtonLook {
   Color color;
   int captionSize = 40;
+  ImageShape shape;
+  bool sinks = false;
 };
 // The theme's menu button and race screen button.
 ButtonLook StandardButton();

@@ -39,6 +39,11 @@ engine::TextureImage CoinIcon(int size) {
 
 void RegisterMenuIcons() {
   if (!engine::Textures::Has(kCoinIcon)) engine::Textures::Add(kCoinIcon, CoinIcon());
+  for (int i = 0; i < kMenuIconCount; ++i) {
+    const auto icon = static_cast<MenuIcon>(i);
+    if (!engine::Textures::Has(MenuIconName(icon)))
+      engine::Textures::Add(MenuIconName(icon), MenuIconImage(icon));
+  }
 }
 
 }  // namespace scenes::art

@@ -14,8 +14,10 @@
 #include "game/menus/MVL_MainMenu.h"
 #include "game/menus/StoreOverlayObject.h"
 #include "game/monetization/CrossPromotionObject.h"
+#include "scenes/art/MenuIcons.h"
 #include "scenes/art/PromoIcons.h"
 #include "scenes/art/ShopPictures.h"
+#include "scenes/menus/MenuBackdrop.h"
 #include "scenes/menus/MenuPanels.h"
 
 namespace scenes::menu {
@@ -131,7 +133,8 @@ void BuildCrossPromotion(GameObject& panel) {
 
 MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>& coinTexts) {
   GameObject& panel = FullScreenPanel("MainMenu", canvas, true);
-  panel.AddComponent<engine::Image>().SetColor(ui::CurrentTheme().palette.page);
+  panel.AddComponent<engine::Image>().SetColor(ui::CurrentTheme().palette.veil);
+  BuildMenuBackdrop(panel);
   auto& menu = panel.AddComponent<MVL_MainMenu>();
   Ref<MVL_MainMenu> self = &menu;
   auto call = [self](void (MVL_MainMenu::*op)()) {
@@ -150,7 +153,8 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
   coinTexts.push_back(&coinText);
   ActionButton("CoinPlusBtn", coins, {170, 0}, {80, 80}, "+", call(&MVL_MainMenu::CoinPlusBtn));
 
-  ActionButton("PlayBtn", panel, {0, 60}, {520, 170}, "PLAY", call(&MVL_MainMenu::PlayBtn));
+  IconButton("PlayBtn", panel, {0, 60}, {520, 170}, "PLAY", art::MenuIconName(art::MenuIcon::Play),
+             call(&MVL_MainMenu::PlayBtn));
   // Rows of equal buttons at an even pitch, centred on the screen's middle.
   constexpr float kPitch = 320;
   auto rowX = [](int i, int count) { return (float(i) - float(count - 1) / 2) * kPitch; };
@@ -160,10 +164,13 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
                              {"RemoveAdsBtn", "NO ADS"}};
   void (MVL_MainMenu::*middleOps[])() = {&MVL_MainMenu::PlayerSelectionBtn, &MVL_MainMenu::StoreBtn,
                                          &MVL_MainMenu::FreeCoinAd, &MVL_MainMenu::RemoveAdsBtn};
+  const art::MenuIcon middleIcons[] = {art::MenuIcon::Garage, art::MenuIcon::Store,
+                                       art::MenuIcon::FreeCoins, art::MenuIcon::NoAds};
   GameObject* removeAds = nullptr;
   for (int i = 0; i < 4; ++i) {
-    GameObject& button = ActionButton(middle[i][0], panel, {rowX(i, 4), -160}, {300, 120},
-                                      middle[i][1], call(middleOps[i]));
+    GameObject& button =
+        IconButton(middle[i][0], panel, {rowX(i, 4), -160}, {300, 120}, middle[i][1],
+                   art::MenuIconName(middleIcons[i]), call(middleOps[i]));
     if (middleOps[i] == &MVL_MainMenu::RemoveAdsBtn) removeAds = &button;
   }
   const char* small[][2] = {{"SettingsBtn", "SETTINGS"},
@@ -174,14 +181,21 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
   void (MVL_MainMenu::*ops[])() = {&MVL_MainMenu::SettingsBtn, &MVL_MainMenu::RateUsBtn,
                                    &MVL_MainMenu::PrivacyBtn, &MVL_MainMenu::MoreGamesBtn,
                                    &MVL_MainMenu::ExitBtn};
+  const art::MenuIcon smallIcons[] = {art::MenuIcon::Settings, art::MenuIcon::RateUs,
+                                      art::MenuIcon::Privacy, art::MenuIcon::MoreGames,
+                                      art::MenuIcon::Exit};
   for (int i = 0; i < 5; ++i)
-    ActionButton(small[i][0], panel, {rowX(i, 5), -350}, {300, 100}, small[i][1], call(ops[i]));
+    IconButton(small[i][0], panel, {rowX(i, 5), -350}, {300, 100}, small[i][1],
+               art::MenuIconName(smallIcons[i]), call(ops[i]));
 
   // Before the overlays, which must cover it.
   BuildCrossPromotion(panel);
   menu.SettingsScreen = &BuildSettingsScreen(panel);
+  RiseInWhenShown(*menu.SettingsScreen, "SettingsFrame");
   menu.ExitScreen = &BuildExitScreen(panel, self);
+  RiseInWhenShown(*menu.ExitScreen, "ExitFrame");
   GameObject& store = CreateStoreOverlay(panel, StoreShelf());
+  RiseInWhenShown(store, "StoreFrame");
   menu.StorePanel = &store;
   // NO ADS is the ad removal's own store button, fulfilled by the store overlay.
   AttachStorePurchase(*removeAds->GetComponent<engine::Button>(), kRemoveAds, store);

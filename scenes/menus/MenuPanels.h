@@ -58,5 +58,14 @@ engine::GameObject& CoinBox(engine::GameObject& parent, engine::Vec2 position, e
 engine::GameObject& ActionButton(const std::string& name, engine::GameObject& parent,
                                  engine::Vec2 position, engine::Vec2 size,
                                  const std::string& caption, std::function<void()> fn);
+// A full-screen panel slides in from the right each time it is shown.
+void SlideInWhenShown(engine::GameObject& panel);
+// An overlay (a dimming cover over the screen with a window named frameName and its rim): the
+// cover fades in and the window rises into place each time it is shown.
+void RiseInWhenShown(engine::GameObject& overlay, const std::string& frameName);
+// The same with a mark ("Icon", a texture name) at its left and the caption beside it.
+engine::GameObject& IconButton(const std::string& name, engine::GameObject& parent,
+                               engine::Vec2 position, engine::Vec2 size, const std::string& caption,
+                               const std::string& icon, std::function<void()> fn);
 
 }  // namespace scenes::menu

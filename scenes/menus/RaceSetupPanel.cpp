@@ -88,6 +88,7 @@ void BuildFreeModePanel(GameObject& panel, ModeSelection& setup, Ref<ModeSelecti
 ModeSelection& BuildRaceSetupPanel(GameObject& canvas) {
   GameObject& panel = FullScreenPanel("ModeSelection", canvas, false);
   panel.AddComponent<engine::Image>().SetColor(ui::CurrentTheme().palette.page);
+  SlideInWhenShown(panel);
   auto& setup = panel.AddComponent<ModeSelection>();
   Ref<ModeSelection> self = &setup;
   setup.menuTracks = levels::MenuTracks(catalogue::LoadTracks());

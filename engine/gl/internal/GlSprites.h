@@ -38,7 +38,9 @@ class SpriteBatch {
   void Ground(GLuint texture, const Vec3& centre, float halfX, float halfZ, const Color& c);
   // A quad with the given corners (texture corners 00, 10, 11, 01), say a light's pool.
   void Flat(GLuint texture, bool additive, const Vec3 corners[4], const Color& c);
-  void AddTo(FrameDigest& digest) const;
+  // Every section but `skipped` (a view drawn into a cached picture, whose digest is its
+  // generation).
+  void AddTo(FrameDigest& digest, int skipped = -1) const;
   // Sends every section's quads to the GPU: once a frame, before the first Draw.
   void Upload();
   void Draw(int section);

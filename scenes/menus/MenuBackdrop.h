@@ -1,0 +1,73 @@
+#pragma once
+// The main menu's backdrop: the player's chosen car parked on a city road at dusk, under a
+// sky with a low sun and a skyline, seen by a camera that slowly circles the car. The view is
+// a cached picture (engine::CachedView) refreshed ten times a second; the menu's UI is drawn
+// over it in every frame.
+//
+// It shows only while the main panel does: BackdropSwitch brings it in (the backdrop's camera,
+// light and dusk fog in place of the showroom's) and puts everything back when the panel goes.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/core/CarCatalogue.h"
+
+namespace engine {
+class Camera;
+class Light;
+}  // namespace engine
+
+namespace scenes::menu {
+
+// Circles its object around a point at a steady pace in real time, looking at it.
+class BackdropOrbit : public engine::Behaviour {
+ public:
+  engine::Vec3 centre{0};
+  engine::Vec3 lookOffset{0, 1.9f, 0};
+  float radius = 10.5f;
+  float height = 1.5f;
+  float degreesPerSecond = 6;
+  float angle = 150;
+
+  void Update() override;
+  // Places the object for the current angle.
+  void Place();
+};
+
+class BackdropSwitch : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> backdrop;
+  engine::Ref<engine::GameObject> carStand;
+  // Switched off while the backdrop shows: the showroom's camera and light.
+  engine::Ref<engine::Camera> showroomCamera;
+  engine::Ref<engine::Light> showroomLight;
+  std::vector<catalogue::CarEntry> cars;
+  // models[i] is cars[i]'s, built when first shown.
+  std::vector<engine::Ref<engine::GameObject>> models;
+
+  // Brings the backdrop in; runs each time the panel shows, and once the switch is set up if
+  // its panel is already showing.
+  void Show();
+
+ protected:
+  // The showroom's camera and light are looked up once the scene is loaded.
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void ShowChosenCar();
+  void ShowroomOn(bool on);
+  struct Look {
+    bool fog;
+    engine::Color fogColor, ambient;
+    float fogStart, fogEnd;
+  } saved{};
+};
+
+// Builds the backdrop (inactive) and puts its switch on the main panel.
+void BuildMenuBackdrop(engine::GameObject& mainPanel);
+
+}  // namespace scenes::menu
