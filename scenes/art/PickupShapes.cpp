@@ -47,15 +47,15 @@ GameObject& Disc(GameObject& parent, const char* name,
 
 void Bottle(GameObject& parent, const Vec3& base, float size, const Color& body) {
   const auto cylinder = engine::Mesh::Cylinder(12);
-  const float r = size * 0.42f;
+  const float across = size * 0.42f;
   Part(parent, "NitroBody", cylinder, Glowing(body, 0.45f), base + Vec3(0, size * 0.36f, 0),
-       Vec3(r, size * 0.72f, r));
+       Vec3(across, size * 0.72f, across));
   Part(parent, "NitroBand", cylinder, Glowing(kWhite, 0.3f), base + Vec3(0, size * 0.42f, 0),
-       Vec3(r * 1.06f, size * 0.12f, r * 1.06f));
+       Vec3(across * 1.06f, size * 0.12f, across * 1.06f));
   Part(parent, "NitroNeck", cylinder, Glowing(body, 0.45f), base + Vec3(0, size * 0.8f, 0),
-       Vec3(r * 0.45f, size * 0.16f, r * 0.45f));
+       Vec3(across * 0.45f, size * 0.16f, across * 0.45f));
   Part(parent, "NitroCap", cylinder, Glowing(kWhite, 0.3f), base + Vec3(0, size * 0.93f, 0),
-       Vec3(r * 0.6f, size * 0.1f, r * 0.6f));
+       Vec3(across * 0.6f, size * 0.1f, across * 0.6f));
 }
 
 }  // namespace
