@@ -27,7 +27,7 @@ class MenuBackdropTest : public scene_testing::SceneTest {
   bool MenuCameraOn() { return Named("MenuCamera").GetComponent<engine::Camera>()->Enabled(); }
 };
 
-TEST_F(MenuBackdropTest, ShowsBehindTheMainPanelAtTenPicturesASecond) {
+TEST_F(MenuBackdropTest, ShowsBehindTheMainPanelAtMostTenPicturesASecond) {
   Load("MainMenu");
   ASSERT_TRUE(Named("MenuBackdrop").ActiveInHierarchy());
   EXPECT_FALSE(MenuCameraOn());
@@ -37,8 +37,9 @@ TEST_F(MenuBackdropTest, ShowsBehindTheMainPanelAtTenPicturesASecond) {
   const long before = View().Refreshes();
   const engine::Vec3 start = Named("BackdropCamera").GetTransform().Position();
   StepSeconds(2);
-  EXPECT_LE(View().Refreshes() - before, 20);
-  EXPECT_GE(View().Refreshes() - before, 18);
+  EXPECT_LE(View().Refreshes() - before, 20);  // the cap: ten a second
+  EXPECT_LE(View().Refreshes() - before, 16);  // the menu asks for eight
+  EXPECT_GE(View().Refreshes() - before, 14);
   // The camera circles every frame; the picture follows it at its own rate.
   EXPECT_GT(glm::length(Named("BackdropCamera").GetTransform().Position() - start), 0.5f);
 }
