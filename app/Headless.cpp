@@ -1,8 +1,11 @@
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <optional>
 
+#include "app/ReplayWatcher.h"
 #include "app/RunTape.h"
+#include "app/ScratchDataFolder.h"
 #include "app/Session.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -13,6 +16,11 @@ int RunHeadless(const Options& given) {
   Options options = given;
   std::optional<replay::Replay> playing;
   if (!RunTape::Resolve(options, playing)) return 2;
+  // What the session starts from, read before anything of it can write there.
+  std::map<std::string, std::string> startFiles;
+  std::optional<ScratchDataFolder> scratch;
+  if (playing && !scratch.emplace(options, *playing).Ready()) return 2;
+  if (!playing) startFiles = StartingFiles(DataFolderOf(options));
   engine::Application::Headless(true);
   engine::Engine engine;
   if (!Prepare(options)) return 2;
@@ -20,6 +28,8 @@ int RunHeadless(const Options& given) {
   const long frames = options.FrameBudget();
   ScriptedInput script(options);
   RunTape tape(options, std::move(playing), engine);
+  tape.StartedFrom(std::move(startFiles));
+  ReplayWatcher watcher(options);
   RunStats stats;
   const auto start = std::chrono::steady_clock::now();
   double simulated = 0;
@@ -29,6 +39,7 @@ int RunHeadless(const Options& given) {
     tape.BeforeFrame(i, script.Clicked());
     engine.Frame(delta);
     tape.AfterFrame(delta);
+    watcher.AfterFrame(tape);
     simulated += delta;
     ++stats.frames;
   }

@@ -121,6 +121,11 @@ void RunTape::AfterFrame(float delta) {
     path.push_back({static_cast<float>(now), at->x, at->y, at->z});
 }
 
+std::optional<replay::Replay> RunTape::RunSoFar() const {
+  if (!recorder || deltas.empty()) return std::nullopt;
+  return Describe(engine::SceneManager::ActiveSceneName());
+}
+
 replay::Replay RunTape::Recorded() const {
   replay::Replay r;
   r.scene = options.scene;
@@ -131,6 +136,7 @@ replay::Replay RunTape::Recorded() const {
   r.inputs = recorder->Frames();
   r.inputs.resize(r.deltas.size());
   r.path = path;
+  r.startFiles = startFiles;
   return r;
 }
 

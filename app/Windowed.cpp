@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "app/ReplayWatcher.h"
 #include "app/RunTape.h"
+#include "app/ScratchDataFolder.h"
 #include "app/Session.h"
 #include "engine/audio/OpenALBackend.h"
 #include "engine/core/Engine.h"
@@ -87,6 +90,11 @@ int RunWindowed(const Options& given) {
   Options options = given;
   std::optional<replay::Replay> playing;
   if (!RunTape::Resolve(options, playing)) return 2;
+  // What the session starts from, read before anything of it can write there.
+  std::map<std::string, std::string> startFiles;
+  std::optional<ScratchDataFolder> scratch;
+  if (playing && !scratch.emplace(options, *playing).Ready()) return 2;
+  if (!playing) startFiles = StartingFiles(DataFolderOf(options));
   engine::WindowOptions wo;
   wo.width = options.width;
   wo.height = options.height;
@@ -144,6 +152,8 @@ int RunWindowed(const Options& given) {
 
   ScriptedInput script(options);
   RunTape tape(options, std::move(playing), engine);
+  tape.StartedFrom(std::move(startFiles));
+  ReplayWatcher watcher(options);
   // A replay runs this many of its recorded frames for each one drawn.
   const int framesPerDraw = tape.Playing() ? options.replay.replaySpeed : 1;
   RunStats stats;
@@ -201,6 +211,7 @@ int RunWindowed(const Options& given) {
       if (lastFrame && options.screenshot) gl.Invalidate();
       engine.Frame(delta);
       tape.AfterFrame(delta);
+      watcher.AfterFrame(tape);
       simulated += delta;
       ++stats.frames;
     }

@@ -21,6 +21,7 @@
 #include "scenes/HudCues.h"
 #include "scenes/HudLayouts.h"
 #include "scenes/HudTextEdge.h"
+#include "scenes/WatchReplay.h"
 
 namespace scenes::endless {
 namespace {
@@ -268,6 +269,7 @@ void BuildHud(GameplayController& run) {
       .AddListener([controller] {
         if (controller) controller->ExitGame();
       });
+  watch::AddButtons(end, -280);
   run.gameEndScreen = &end;
 
   GameObject& loading =

@@ -34,6 +34,7 @@
 #include "scenes/HudLayouts.h"
 #include "scenes/HudTextEdge.h"
 #include "scenes/RaceOneThumb.h"
+#include "scenes/WatchReplay.h"
 
 namespace scenes::gameplay {
 namespace {
@@ -244,12 +245,13 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   ButtonWith("OnClickNextButton", complete, {{0, -100}, {520, 100}}, "NEXT", [levelRef] {
     if (levelRef) levelRef->OnClickNextButton();
   });
-  ButtonWith("OnClickRestartButton", complete, {{0, -215}, {520, 100}}, "RESTART", [levelRef] {
+  ButtonWith("OnClickRestartButton", complete, {{-205, -215}, {400, 100}}, "RESTART", [levelRef] {
     if (levelRef) levelRef->OnClickRestartButton();
   });
-  ButtonWith("OnClickHomeButton", complete, {{0, -330}, {520, 100}}, "HOME", [levelRef] {
+  ButtonWith("OnClickHomeButton", complete, {{205, -215}, {400, 100}}, "HOME", [levelRef] {
     if (levelRef) levelRef->OnClickHomeButton();
   });
+  watch::AddButtons(complete, -330);
   level.CompletePanel = &complete;
 
   GameObject& lost = Screen("LostPanel", canvas, "LEVEL FAILED");
@@ -259,6 +261,7 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   ButtonWith("OnClickHomeButton", lost, {{0, -110}, {520, 120}}, "HOME", [levelRef] {
     if (levelRef) levelRef->OnClickHomeButton();
   });
+  watch::AddButtons(lost, -260);
   level.LostPanel = &lost;
 
   GameObject& loading =

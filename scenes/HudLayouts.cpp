@@ -40,8 +40,8 @@ const HudSlot kEndless[] = {
     {"gameEndScreen/runCoinsText", {{230, 18}, {300, 60}, kCentre}, 48},
     {"gameEndScreen/BalanceLabel", {{-170, -42}, {400, 60}, kCentre}, 38},
     {"gameEndScreen/TotalEarnedCoin", {{230, -42}, {300, 60}, kCentre}, 48},
-    {"gameEndScreen/RestartGame", {{0, -160}, {520, 100}, kCentre}, 0},
-    {"gameEndScreen/ExitGame", {{0, -280}, {520, 100}, kCentre}, 0},
+    {"gameEndScreen/RestartGame", {{-205, -160}, {400, 100}, kCentre}, 0},
+    {"gameEndScreen/ExitGame", {{205, -160}, {400, 100}, kCentre}, 0},
 };
 
 // The race's standings and lap clock sit in the top centre and move below a banner in the top

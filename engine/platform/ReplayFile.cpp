@@ -85,6 +85,13 @@ bool Field(const Json& json, const char* name, T& out) {
   return true;
 }
 
+// A starting file is one of the folder's own, never a path out of it.
+bool StartFileName(const std::string& name) {
+  return !name.empty() && name.size() <= 128 && name != "." && name != ".." &&
+         name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
 std::optional<Replay> Refuse(std::string* why, std::string reason) {
   if (why) *why = std::move(reason);
   return std::nullopt;
@@ -126,6 +133,7 @@ OrderedJson ToJson(const Replay& replay) {
   for (const PathSample& s : replay.path) path.push_back({s.time, s.x, s.y, s.z});
   out["path"] = path;
   out["result"] = replay.result;
+  if (replay.startFiles) out["startFiles"] = *replay.startFiles;
   return out;
 }
 
@@ -187,6 +195,15 @@ std::optional<Replay> FromJson(const Json& json, std::string* why) {
   }
   if (const auto result = json.find("result"); result != json.end() && result->is_object())
     r.result = OrderedJson::parse(result->dump());
+  if (const auto files = json.find("startFiles"); files != json.end()) {
+    if (!files->is_object()) return Refuse(why, "holding damaged starting files");
+    r.startFiles.emplace();
+    for (const auto& [name, text] : files->items()) {
+      if (!StartFileName(name) || !text.is_string())
+        return Refuse(why, "holding damaged starting files");
+      (*r.startFiles)[name] = text.get<std::string>();
+    }
+  }
   return r;
 }
 

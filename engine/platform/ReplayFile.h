@@ -5,6 +5,7 @@
 // equal deltas are written once with their count. Reading never throws: an empty, truncated,
 // damaged or unknown-version file gives one warning in the log and no replay.
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -63,6 +64,10 @@ struct Replay {
   std::vector<InputFrame> inputs;  // one per frame
   std::vector<PathSample> path;    // the car's path at a low rate
   nlohmann::ordered_json result = nlohmann::ordered_json::object();  // how the run ended
+  // The data folder's own JSON files as the session started (name, text; none in a new
+  // folder): a replay plays from them, not from what the folder holds by then. Unset in a file
+  // written before they were kept.
+  std::optional<std::map<std::string, std::string>> startFiles;
 
   long Frames() const { return static_cast<long>(deltas.size()); }
   double Seconds() const;

@@ -27,6 +27,7 @@ replay::Replay SampleRun() {
   r.inputs[4].pointers = {{1, 0.25f, 0.75f, false}};
   r.path = {{0, 1, 0.5f, -2}, {0.25f, 1.5f, 0.5f, 4}};
   r.result = {{"finished", true}, {"time", 49.32}};
+  r.startFiles = {{{"SavedGame.json", R"({"Coins":120})"}, {"Bests.json", "{}"}}};
   return r;
 }
 
@@ -62,6 +63,20 @@ TEST_F(ReplayFileTest, RepeatedFramesAndDeltasAreWrittenOnce) {
   EXPECT_EQ(*back, run);
 }
 
+TEST_F(ReplayFileTest, ANewFolderIsKeptAsNoFilesAndAnOlderRecordingAsNoneKept) {
+  replay::Replay run = SampleRun();
+  run.startFiles.emplace();
+  std::string why;
+  const auto empty = replay::FromJson(nlohmann::json::parse(replay::ToJson(run).dump()), &why);
+  ASSERT_TRUE(empty) << why;
+  ASSERT_TRUE(empty->startFiles);
+  EXPECT_TRUE(empty->startFiles->empty());
+  run.startFiles.reset();
+  const auto older = replay::FromJson(nlohmann::json::parse(replay::ToJson(run).dump()), &why);
+  ASSERT_TRUE(older) << why;
+  EXPECT_FALSE(older->startFiles);
+}
+
 TEST_F(ReplayFileTest, AnUnusableFileIsSkippedWithOneWarningAndNothingElseIsLost) {
   std::string whole = replay::ToJson(SampleRun()).dump();
   std::string otherVersion = whole;
@@ -79,6 +94,16 @@ TEST_F(ReplayFileTest, AnUnusableFileIsSkippedWithOneWarningAndNothingElseIsLost
       {"wrong version", otherVersion, "of version 7, not 1"},
       {"not a replay", R"({"version":1,"scene":"Endless"})", "not a replay"},
       {"frames without deltas", uncovered, "do not cover its frames"},
+      {"a starting file out of the folder",
+       R"({"format":"laneshift-replay","version":1,"scene":"Endless","seed":1,)"
+       R"("autopilot":false,"mode":"","level":-1,"car":0,"frames":1,)"
+       R"("deltas":[[0.016,1]],"inputs":[],"startFiles":{"../SavedGame.json":"{}"}})",
+       "damaged starting files"},
+      {"a starting file that is not text",
+       R"({"format":"laneshift-replay","version":1,"scene":"Endless","seed":1,)"
+       R"("autopilot":false,"mode":"","level":-1,"car":0,"frames":1,)"
+       R"("deltas":[[0.016,1]],"inputs":[],"startFiles":{"SavedGame.json":7}})",
+       "damaged starting files"},
       {"negative delta",
        R"({"format":"laneshift-replay","version":1,"scene":"Endless","seed":1,)"
        R"("autopilot":false,"mode":"","level":-1,"car":0,"frames":1,)"
