@@ -72,13 +72,18 @@ class GhostCar : public engine::Behaviour {
   double nextLabel = 0;
 };
 
-void PaleAndUnlit(engine::GameObject& car) {
+// The road shows through the ghost; it casts no shadow, since nothing solid is there.
+constexpr float kGhostOpacity = 0.45f;
+
+void PaleAndTranslucent(engine::GameObject& car) {
   for (engine::MeshRenderer* r : car.GetComponentsInChildren<engine::MeshRenderer>(true)) {
     const auto& material = r->MaterialInstance();
     engine::Color c = material->Color();
     // Mostly the ghost's own pale blue, a little of each part's colour so the car reads.
-    material->Color({0.55f + c.r * 0.2f, 0.75f + c.g * 0.15f, 0.95f, 1});
-    material->Unlit(true);
+    material->Color({0.55f + c.r * 0.2f, 0.75f + c.g * 0.15f, 0.95f, kGhostOpacity});
+    material->Transparent(true);
+    material->Gloss(0);
+    r->Shadow(engine::ShadowKind::None);
   }
 }
 }  // namespace
@@ -125,7 +130,7 @@ void StartRun(const std::string& mode, int level, const std::string& date) {
 
   engine::GameObject& car = engine::GameObject::Create("GhostCar");
   art::BuildLowPolyCar(car, {0.6f, 0.8f, 1.0f, 1});
-  PaleAndUnlit(car);
+  PaleAndTranslucent(car);
   auto& ghost = car.AddComponent<GhostCar>();
   ghost.path = best->path;
   car.GetTransform().Position(At(best->path.front()));

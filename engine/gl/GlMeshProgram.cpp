@@ -31,6 +31,7 @@ out vec2 vUv;
 out vec3 vTint;
 out vec3 vEmission;
 out float vFog;
+out float vAlpha;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPos, 1.0);
@@ -67,6 +68,7 @@ void main() {
   vUv = aUv * iUv.zw + iUv.xy;
   vTint = (aColor * iColor).rgb * light;
   vEmission = iEmission.rgb + gloss;
+  vAlpha = iColor.a;
   // Left unclamped so a long triangle running into the fog still fades at the right place.
   vFog = uFog.z > 0.5 && uFogged != 0
              ? (uFog.y - length(world.xyz - uCamPos)) / max(uFog.y - uFog.x, 0.001)
@@ -80,12 +82,13 @@ in vec2 vUv;
 in vec3 vTint;
 in vec3 vEmission;
 in float vFog;
+in float vAlpha;
 uniform sampler2D uTex;
 uniform vec4 uFogColor;
 out vec4 fragColor;
 void main() {
   vec3 rgb = texture(uTex, vUv).rgb * vTint + vEmission;
-  fragColor = vec4(mix(uFogColor.rgb, rgb, clamp(vFog, 0.0, 1.0)), 1.0);
+  fragColor = vec4(mix(uFogColor.rgb, rgb, clamp(vFog, 0.0, 1.0)), vAlpha);
 }
 )";
 
@@ -94,10 +97,11 @@ in vec2 vUv;
 in vec3 vTint;
 in vec3 vEmission;
 in float vFog;
+in float vAlpha;
 uniform vec4 uFogColor;
 out vec4 fragColor;
 void main() {
-  fragColor = vec4(mix(uFogColor.rgb, vTint + vEmission, clamp(vFog, 0.0, 1.0)), 1.0);
+  fragColor = vec4(mix(uFogColor.rgb, vTint + vEmission, clamp(vFog, 0.0, 1.0)), vAlpha);
 }
 )";
 }  // namespace

@@ -54,6 +54,7 @@ struct DrawItem {
   bool fogged;
   bool glossy;     // drawn by the programs that add the clear coat
   bool mirrored;   // a negative scale turns the triangles' winding around
+  bool blended;    // a transparent material, drawn in the blended pass
   float distance;  // camera to the bounding sphere's centre
   const MeshRenderer* renderer;
 };
@@ -75,6 +76,7 @@ struct Batch {
   std::size_t begin, end;
   float distance;  // of its nearest item
   bool fogged;
+  bool blended;
 };
 
 // One camera's share of the frame: its viewport, view, lights, batches and sprites.
@@ -84,6 +86,7 @@ struct CameraPass {
   gl::FrameView view;
   gl::MeshFrame frame;
   std::size_t firstBatch, endBatch;
+  std::size_t firstBlended;  // the blended batches run from here to endBatch
   std::size_t firstShadow, endShadow;
   int sprites;
   // A cached view is drawn into the picture (Into) now and then and copied from it (From) in
@@ -95,7 +98,7 @@ struct CameraPass {
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
   return a.mesh == b.mesh && a.texture == b.texture && a.unlit == b.unlit && a.fogged == b.fogged &&
-         a.glossy == b.glossy && a.mirrored == b.mirrored;
+         a.glossy == b.glossy && a.mirrored == b.mirrored && a.blended == b.blended;
 }
 
 bool SameColour(const Color& a, const Color& b) {
@@ -251,7 +254,7 @@ struct GlRenderer::Impl {
   void PrepareCamera(const RenderSystem& world, const Camera& cam, int width, int height);
   void PrepareMeshes(const RenderSystem& world, const Camera& cam, CameraPass& pass);
   void CollectItems(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
-  void OrderBatches(std::size_t firstItem);
+  std::size_t OrderBatches(std::size_t firstItem);
   void CollectLights(const RenderSystem& world, const Camera& cam, gl::MeshFrame& frame) const;
   void PrepareShadows(const RenderSystem& world, const Camera& cam, CameraPass& pass);
   void PrepareSprites(const RenderSystem& world, const Camera& cam, const gl::FrameView& view);
@@ -261,7 +264,8 @@ struct GlRenderer::Impl {
   void Submit(int width, int height);
   void DrawCamera(const CameraPass& pass);
   void DrawView(const CameraPass& pass, int x, int y, int width, int height);
-  void DrawMeshes(const CameraPass& pass);
+  void DrawMeshes(const CameraPass& pass, std::size_t firstBatch, std::size_t endBatch);
+  void DrawBlended(const CameraPass& pass);
   void DrawShadows(const CameraPass& pass);
   const gl::MeshProgram& MeshProgramFor(int textured, bool pointLights, bool glossy);
 };
@@ -289,7 +293,7 @@ void GlRenderer::Impl::PrepareCamera(const RenderSystem& world, const Camera& ca
     if (picture.Shows(pass.generation, pass.pictureWidth, pass.pictureHeight)) {
       // Nothing of the world is worked out: the picture stands for it.
       pass.cached = CameraPass::Cached::From;
-      pass.firstBatch = pass.endBatch = batches.size();
+      pass.firstBatch = pass.endBatch = pass.firstBlended = batches.size();
       passes.push_back(pass);
       return;
     }
@@ -333,8 +337,9 @@ void GlRenderer::Impl::DrawView(const CameraPass& pass, int x, int y, int width,
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  DrawMeshes(pass);
+  DrawMeshes(pass, pass.firstBatch, pass.firstBlended);
   DrawShadows(pass);
+  DrawBlended(pass);
   sprites.Draw(pass.sprites);
   glDisable(GL_SCISSOR_TEST);
 }
@@ -363,17 +368,20 @@ void GlRenderer::Impl::CollectItems(const RenderSystem& world, const Camera& cam
     if (fogHides && m.Fogged() && distance - radius >= view.fogEnd) continue;
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     items.push_back({mesh, textures.Get(m.MainTexture()), m.Unlit(), m.Fogged(), m.Gloss() > 0,
-                     mirrored, distance, r});
+                     mirrored, m.Transparent(), distance, r});
   }
 }
 
 // Opaque geometry goes front to back, so the depth test turns away hidden pixels before they
 // are shaded: items within a batch by distance, and batches by their nearest item, unfogged
-// ones after all others. Orders the items from firstItem on (one camera's) and appends their
-// batches.
-void GlRenderer::Impl::OrderBatches(std::size_t firstItem) {
+// ones after all others. Transparent geometry follows all of it far to near, so what lies
+// behind a blended surface is there when it is blended. Orders the items from firstItem on (one
+// camera's), appends their batches and returns where the blended ones start.
+std::size_t GlRenderer::Impl::OrderBatches(std::size_t firstItem) {
   const auto from = items.begin() + static_cast<std::ptrdiff_t>(firstItem);
   std::sort(from, items.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.blended != b.blended) return b.blended;
+    if (a.blended) return a.distance > b.distance;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.unlit != b.unlit) return a.unlit < b.unlit;
@@ -386,16 +394,23 @@ void GlRenderer::Impl::OrderBatches(std::size_t firstItem) {
   for (std::size_t start = firstItem; start < items.size();) {
     std::size_t end = start + 1;
     while (end < items.size() && SameBatch(items[end], items[start])) ++end;
-    batches.push_back({start, end, items[start].distance, items[start].fogged});
+    batches.push_back(
+        {start, end, items[start].distance, items[start].fogged, items[start].blended});
     start = end;
   }
   // What is drawn without fog lies beyond it (a sky, a far horizon): it goes last, so it only
   // fills the pixels nothing nearer has covered.
   std::sort(batches.begin() + static_cast<std::ptrdiff_t>(firstBatch), batches.end(),
             [](const Batch& a, const Batch& b) {
+              if (a.blended != b.blended) return b.blended;
+              if (a.blended) return a.distance > b.distance;
               if (a.fogged != b.fogged) return a.fogged;
               return a.distance < b.distance;
             });
+  return static_cast<std::size_t>(
+      std::find_if(batches.begin() + static_cast<std::ptrdiff_t>(firstBatch), batches.end(),
+                   [](const Batch& b) { return b.blended; }) -
+      batches.begin());
 }
 
 // The first directional light that lights something is the sun; nearby point lights add.
@@ -443,7 +458,7 @@ void GlRenderer::Impl::PrepareMeshes(const RenderSystem& world, const Camera& ca
   const std::size_t firstItem = items.size();
   pass.firstBatch = batches.size();
   CollectItems(world, cam, view);
-  OrderBatches(firstItem);
+  pass.firstBlended = OrderBatches(firstItem);
   pass.endBatch = batches.size();
   for (std::size_t i = firstItem; i < items.size(); ++i) {
     const DrawItem& item = items[i];
@@ -451,7 +466,10 @@ void GlRenderer::Impl::PrepareMeshes(const RenderSystem& world, const Camera& ca
     // The emission's alpha carries the material's gloss to the shader.
     Color emission = m.EmissionColor();
     emission.a = m.Gloss();
-    instances.push_back({item.renderer->GetTransform().LocalToWorld(), m.Color(), emission,
+    // The colour's alpha is the blended pass's opacity; an opaque surface is wholly opaque.
+    Color colour = m.Color();
+    if (!item.blended) colour.a = 1;
+    instances.push_back({item.renderer->GetTransform().LocalToWorld(), colour, emission,
                          Vec4(m.MainTextureOffset(), m.MainTextureScale())});
   }
 
@@ -508,8 +526,9 @@ void GlRenderer::Impl::PrepareShadows(const RenderSystem& world, const Camera& c
   pass.endShadow = shadowBatches.size();
 }
 
-void GlRenderer::Impl::DrawMeshes(const CameraPass& pass) {
-  if (pass.firstBatch == pass.endBatch) return;
+void GlRenderer::Impl::DrawMeshes(const CameraPass& pass, std::size_t firstBatch,
+                                  std::size_t endBatch) {
+  if (firstBatch == endBatch) return;
   const gl::MeshFrame& frame = pass.frame;
   // Batches drawn with the white texture skip the texture read; each program's uniforms are
   // set once, when it is first needed this frame.
@@ -525,7 +544,7 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass) {
   glActiveTexture(GL_TEXTURE0);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
   glCullFace(GL_BACK);
-  for (std::size_t b = pass.firstBatch; b < pass.endBatch; ++b) {
+  for (std::size_t b = firstBatch; b < endBatch; ++b) {
     const Batch& batch = batches[b];
     const DrawItem& first = items[batch.begin];
     const int kind = first.texture != white ? 1 : 0;
@@ -599,6 +618,19 @@ void GlRenderer::Impl::DrawShadows(const CameraPass& pass) {
   glDisable(GL_BLEND);
   glDisable(GL_STENCIL_TEST);
   glBindVertexArray(0);
+}
+
+// Transparent surfaces over the opaque scene and its shadows: tested against the depth the
+// opaque scene left, writing none, so nearer blended faces never hide farther ones. The
+// window's alpha is kept as the opaque scene left it.
+void GlRenderer::Impl::DrawBlended(const CameraPass& pass) {
+  if (pass.firstBlended == pass.endBatch) return;
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glDepthMask(GL_FALSE);
+  DrawMeshes(pass, pass.firstBlended, pass.endBatch);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void GlRenderer::Impl::PrepareSprites(const RenderSystem& world, const Camera& cam,
@@ -701,6 +733,7 @@ void GlRenderer::Impl::AddTo(gl::FrameDigest& digest, const CameraPass& pass) co
     digest.Value(first.unlit);
     digest.Value(first.fogged);
     digest.Value(first.mirrored);
+    digest.Value(first.blended);
     digest.Value(batch.end - batch.begin);
     digest.Bytes(&instances[batch.begin], (batch.end - batch.begin) * sizeof(Instance));
   }

@@ -45,6 +45,10 @@ class Material {
   // colour. Cheap enough for car paint and glass; unlit surfaces ignore it.
   float Gloss() const { return gloss; }
   void Gloss(float value) { gloss = Clamp01(value); }
+  // Transparent surfaces are blended over the opaque scene by their colour's alpha, after it and
+  // far to near, and write no depth (a ghost car); opaque ones ignore the alpha.
+  bool Transparent() const { return transparent; }
+  void Transparent(bool value) { transparent = value; }
 
  private:
   std::string name;
@@ -56,6 +60,7 @@ class Material {
   bool unlit = false;
   bool fogged = true;
   float gloss = 0;
+  bool transparent = false;
 };
 
 }  // namespace engine
