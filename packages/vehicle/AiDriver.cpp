@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -28,6 +29,14 @@ constexpr float kAlongside = 4.5f;
 constexpr float kPassOffset = 2.6f;
 constexpr float kShiftRate = 2.5f;    // metres per second
 constexpr float kClosingRate = 1.2f;  // per second: how firmly a short gap is opened again
+// The racing line looks kLineReach metres ahead; a bend's pull (the sines of its turns) is
+// kLineGain metres each.
+constexpr float kLineReach = 45;
+constexpr float kLineGain = 9;
+// A slip: its length, the steering it adds and the brake it dabs.
+constexpr float kSlipSeconds = 0.5f;
+constexpr float kSlipSteer = 0.15f;
+constexpr float kSlipBrake = 0.5f;
 
 Vec3 Flat(Vec3 v) {
   v.y = 0;
@@ -41,14 +50,32 @@ void AiDriver::Path(WaypointContainer* value) {
 }
 
 void AiDriver::SpeedFactor(float value) {
-  speedFactor = std::clamp(std::isfinite(value) ? value : 1.0f, 0.1f, 2.0f);
+  AiSkill changed = skill;
+  changed.topSpeedShare = value;
+  skill = Clamped(changed);
 }
 
-float AiDriver::CornerLimitedSpeed(const Vec3& position, float top) const {
+void AiDriver::Pace(float value) {
+  pace = std::clamp(std::isfinite(value) ? value : 1.0f, 0.8f, 1.2f);
+}
+
+float AiDriver::SpeedForBend(float curvature, float distance, float speed, float grip,
+                             float braking, float reactionTime) {
+  if (!(curvature > 1e-4f)) return std::numeric_limits<float>::infinity();
+  const float bend = std::sqrt(std::max(0.0f, grip) / curvature);
+  const float room =
+      std::max(0.0f, distance - std::max(0.0f, speed) * std::max(0.0f, reactionTime));
+  return std::sqrt(bend * bend + 2 * std::max(0.0f, braking) * room);
+}
+
+float AiDriver::CornerLimitedSpeed(const Vec3& position, float speed, float top) const {
   const WaypointContainer& p = *path;
   float limit = top;
   float distance = glm::length(Flat(p.Point(current) - position));
-  const float horizon = top * top / (2 * braking) + kCornerSpan;
+  const float horizon = top * top / (2 * braking) + kCornerSpan + top * skill.reactionTime;
+  // The grip it allows itself, scaled with its speed share as the bend speed is.
+  const float share = skill.topSpeedShare * pace;
+  const float grip = corneringGrip * (1 - skill.corneringMargin) * share * share;
   for (int k = 0; k < p.Count() && distance < horizon; ++k) {
     const int j = current + k;
     const Vec3 in = Flat(p.Point(j) - p.Point(j - 1));
@@ -57,9 +84,9 @@ float AiDriver::CornerLimitedSpeed(const Vec3& position, float top) const {
     if (lenIn > 0 && lenOut > 0) {
       const float turn = std::acos(std::clamp(glm::dot(in, out) / (lenIn * lenOut), -1.0f, 1.0f));
       if (turn > kMinTurn) {
-        const float radius = std::min({lenIn, lenOut, kCornerSpan}) / turn;
-        const float corner = std::sqrt(corneringGrip * radius) * speedFactor;
-        limit = std::min(limit, std::sqrt(corner * corner + 2 * braking * distance));
+        const float curvature = turn / std::min({lenIn, lenOut, kCornerSpan});
+        limit = std::min(
+            limit, SpeedForBend(curvature, distance, speed, grip, braking, skill.reactionTime));
       }
     }
     distance += lenOut;
@@ -67,16 +94,63 @@ float AiDriver::CornerLimitedSpeed(const Vec3& position, float top) const {
   return limit;
 }
 
+float AiDriver::RacingLine(const Vec3& position) const {
+  if (lineHalfWidth <= 0) return 0;
+  const WaypointContainer& p = *path;
+  // The bends of the next kLineReach metres, nearer ones counting more: toward the inside while
+  // a bend is ahead, back to the middle on the straight after it.
+  float distance = glm::length(Flat(p.Point(current) - position));
+  float pull = 0;
+  for (int k = 0; k < p.Count() && distance < kLineReach; ++k) {
+    const int j = current + k;
+    const Vec3 in = Flat(p.Point(j) - p.Point(j - 1));
+    const Vec3 out = Flat(p.Point(j + 1) - p.Point(j));
+    const float lenIn = glm::length(in), lenOut = glm::length(out);
+    if (lenIn > 0 && lenOut > 0) {
+      const Vec3 right = Vec3(in.z, 0, -in.x) / lenIn;
+      const float side = glm::dot(out / lenOut, right);  // sine of the turn, + to the right
+      pull += side * (1 - distance / kLineReach);
+    }
+    distance += lenOut;
+  }
+  return std::clamp(pull * kLineGain, -lineHalfWidth, lineHalfWidth);
+}
+
+float AiDriver::NextUnit() {
+  // xorshift32: the driver's own sequence, untouched by everything else that draws numbers.
+  rng ^= rng << 13;
+  rng ^= rng >> 17;
+  rng ^= rng << 5;
+  return static_cast<float>(rng >> 8) / static_cast<float>(1u << 24);
+}
+
+void AiDriver::Slip(float dt) {
+  if (slipLeft > 0) {
+    slipLeft -= dt;
+    if (slipLeft <= 0) slipSteer = slipBrake = 0;
+    return;
+  }
+  if (skill.mistakesPerMinute <= 0 || NextUnit() >= skill.mistakesPerMinute / 60 * dt) return;
+  slipLeft = kSlipSeconds;
+  // Half the slips are a twitch of the wheel, half a needless dab of the brake.
+  if (NextUnit() < 0.5f)
+    slipSteer = (NextUnit() < 0.5f ? -1.0f : 1.0f) * kSlipSteer;
+  else
+    slipBrake = kSlipBrake;
+}
+
 float AiDriver::KeepGap(const CarController& self, const Vec3& along, float speed, float top) {
   // Ahead and beside are measured along the path, not the car's heading, so of two cars side by
   // side and turned toward each other only the one behind gives way.
   const Vec3 right(along.z, 0, -along.x);
   const Vec3 position = GetTransform().Position();
-  const float keep = kStandingGap + kTimeGap * std::max(0.0f, speed);
+  const float keep = kStandingGap + (kTimeGap + skill.reactionTime) * std::max(0.0f, speed);
   const float range = kCarLength + keep + 2 * std::max(0.0f, speed);
   float limit = top;
   float nearest = range;
   float passSide = 0;
+  // Whether a rival takes the lane kPassOffset to either side, to pass on the free one.
+  bool taken[2] = {false, false};  // left, right
   for (const engine::Ref<CarController>& ref : rivals) {
     const CarController* rival = ref.Get();
     if (!rival || rival == &self || !rival->GetGameObject().ActiveInHierarchy()) continue;
@@ -87,13 +161,21 @@ float AiDriver::KeepGap(const CarController& self, const Vec3& along, float spee
       const float gap = ahead - kCarLength;
       limit = std::min(limit, std::max(0.0f, rival->ForwardSpeed() + kClosingRate * (gap - keep)));
     }
+    if (std::fabs(across - kPassOffset) < kInTheWay) taken[1] = true;
+    if (std::fabs(across + kPassOffset) < kInTheWay) taken[0] = true;
     if (std::fabs(ahead) < nearest) {
       nearest = std::fabs(ahead);
       passSide = across > 0 ? -1.0f : 1.0f;
     }
   }
+  // Away from the nearest rival, unless that side is taken and the other is free (a driver on a
+  // racing line only: one on the path keeps to the side away from the nearest).
+  if (lineHalfWidth > 0 && passSide != 0 && taken[passSide > 0 ? 1 : 0] &&
+      !taken[passSide > 0 ? 0 : 1])
+    passSide = -passSide;
+  const float aim = passSide != 0 ? passSide * kPassOffset : lineOffset;
   const float step = kShiftRate * engine::Time::FixedDeltaTime();
-  sideStep += std::clamp(passSide * kPassOffset - sideStep, -step, step);
+  sideStep += std::clamp(aim - sideStep, -step, step);
   return limit;
 }
 
@@ -134,10 +216,17 @@ void AiDriver::FixedUpdate() {
     from = p->Point(idx);
     target = from;
   }
-  const float top = car->TopSpeed() * speedFactor;
+  const float top = car->TopSpeed() * skill.topSpeedShare * pace;
   const Vec3 leg = Flat(p->Point(current) - segmentStart);
   const Vec3 along = glm::length(leg) > 1e-3f ? glm::normalize(leg) : t.Forward();
-  const float gapLimit = rivals.empty() ? top : KeepGap(*car, along, speed, top);
+  lineOffset = RacingLine(position);
+  float gapLimit = top;
+  if (rivals.empty()) {
+    const float step = kShiftRate * engine::Time::FixedDeltaTime();
+    sideStep += std::clamp(lineOffset - sideStep, -step, step);
+  } else {
+    gapLimit = KeepGap(*car, along, speed, top);
+  }
   target += Vec3(along.z, 0, -along.x) * sideStep;
 
   // Pure pursuit: the steering angle whose arc passes through the target.
@@ -147,9 +236,10 @@ void AiDriver::FixedUpdate() {
   const float wheelbase = 2 * car->Settings().halfWheelbase;
   const float angle = std::atan2(2 * wheelbase * std::sin(alpha), distance);
   const float lock = std::max(1e-3f, car->CurrentMaxSteerAngle());
-  const float steer = std::clamp(angle / lock, -1.0f, 1.0f);
+  Slip(engine::Time::FixedDeltaTime());
+  const float steer = std::clamp(angle / lock + slipSteer, -1.0f, 1.0f);
 
-  targetSpeed = std::min(CornerLimitedSpeed(position, top), gapLimit);
+  targetSpeed = std::min(CornerLimitedSpeed(position, speed, top), gapLimit);
   const float error = targetSpeed - speed;
   CarInput input;
   input.steer = steer;
@@ -157,6 +247,10 @@ void AiDriver::FixedUpdate() {
     input.throttle = std::clamp(error * 0.5f, 0.0f, 1.0f);
   else if (error < -1)
     input.brake = std::clamp(-error * 0.25f, 0.0f, 1.0f);
+  if (slipBrake > 0) {
+    input.throttle = 0;
+    input.brake = std::max(input.brake, slipBrake);
+  }
   car->SetInput(input);
 }
 
