@@ -43,7 +43,8 @@ struct EndlessRun {
 
 void BM_EndlessFrame(benchmark::State& state) {
   EndlessRun run;
-  const std::uint64_t allocations = AllocationCount();
+  // Counted inside the frames only, so the benchmark loop's own bookkeeping is left out.
+  std::uint64_t allocations = 0;
   std::int64_t allocatingFrames = 0;
   for (auto _ : state) {
     // Keep the run going, so the frame measured is one of a run in play.
@@ -53,12 +54,13 @@ void BM_EndlessFrame(benchmark::State& state) {
     }
     const std::uint64_t before = AllocationCount();
     run.engine.Frame(kDelta);
-    allocatingFrames += AllocationCount() != before;
+    const std::uint64_t asked = AllocationCount() - before;
+    allocations += asked;
+    allocatingFrames += asked != 0;
   }
   if (AllocationsCounted()) {
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - allocations) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     // The share of frames that allocate at all: the events (a time gate placed) among them.
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
   }

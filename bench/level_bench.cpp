@@ -46,18 +46,20 @@ struct LevelRaceRun {
 void BM_LevelRaceFrame(benchmark::State& state) {
   LevelRaceRun run;
   const LevelRace* race = engine::FindObjectOfType<LevelRace>();
-  const std::uint64_t allocations = AllocationCount();
+  // Counted inside the frames only, so the benchmark loop's own bookkeeping is left out.
+  std::uint64_t allocations = 0;
   std::int64_t allocatingFrames = 0;
   for (auto _ : state) {
     const std::uint64_t before = AllocationCount();
     run.engine.Frame(kDelta);
-    allocatingFrames += AllocationCount() != before;
+    const std::uint64_t asked = AllocationCount() - before;
+    allocations += asked;
+    allocatingFrames += asked != 0;
   }
   state.counters["racers"] = race ? static_cast<double>(race->RacerCount()) : 0;
   if (AllocationsCounted()) {
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - allocations) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
   }
 }

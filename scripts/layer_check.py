@@ -28,7 +28,7 @@ DEPENDS = {
     "engine_physics": ["engine_core"],
     "engine_render": ["engine_core"],
     "engine_gl": ["engine_render", "engine_ui", "engine_audio", "engine_input", "engine_platform"],
-    "packages_pool": ["engine_core"],
+    "packages_pool": ["engine_core", "engine_audio"],
     "packages_shake": ["engine_core"],
     "packages_http": [],
     "packages_ads": ["engine_core", "engine_platform", "engine_ui"],

@@ -10,6 +10,8 @@
 
 namespace engine {
 namespace {
+constexpr std::size_t kOneShotsRoom = 4;
+
 float Finite(float v, float fallback) {
   return std::isfinite(v) ? v : fallback;
 }
@@ -166,6 +168,8 @@ std::size_t AudioSource::OneShotsPlaying() const {
 void AudioSource::OnEnable() {
   system = &AudioSystem::Get();
   system->Register(*this);
+  // One-shots overlap in play (a lane change over a pickup); their room is made while building.
+  if (oneShots.capacity() == 0) oneShots.reserve(kOneShotsRoom);
   if (playOnAwake && clip) Play();
 }
 

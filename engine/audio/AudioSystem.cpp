@@ -16,6 +16,7 @@ constexpr const char* kReportSection = "audio";
 
 AudioSystem::AudioSystem() : backend(std::make_unique<NullAudioBackend>()) {
   sources.reserve(32);
+  heardClips.reserve(64);
   Report::AddSection(kReportSection, [this] { return ReportSection(); });
 }
 

@@ -39,6 +39,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject = this;
   components.push_back(std::move(component));
+  ForgetFoundComponents();
   if (auto* b = dynamic_cast<Behaviour*>(&c)) Lifecycle::Register(*b);
   if (activeInHierarchy && !destroyed && !scene->WakeHeld()) Lifecycle::WakeComponent(c);
 }

@@ -2,11 +2,14 @@
 // A named node of a scene: owns its components and a Transform. Create objects with
 // GameObject::Create; the scene owns them. Destroy takes effect at the end of the frame (or
 // after a delay in scaled time); DestroyImmediate at once.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -59,11 +62,22 @@ class GameObject final : public Object {
     return ref;
   }
 
+  // The first live component that is a T. Answers (a miss too) are kept for the next asks
+  // until the object's components change, so a look-up in every step costs no casts.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const FoundComponent& f : found)
+      if (f.type == type) return static_cast<T*>(f.component);
+    T* first = nullptr;
     for (const auto& c : components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) {
+        first = t;
+        break;
+      }
+    found[nextFound] = {type, const_cast<std::remove_const_t<T>*>(first)};
+    nextFound = static_cast<std::uint8_t>((nextFound + 1) % found.size());
+    return first;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -115,6 +129,11 @@ class GameObject final : public Object {
   }
   void Attach(std::unique_ptr<Component> component);
   void OnParentChanged();
+  // Called whenever a component is added, destroyed or removed.
+  void ForgetFoundComponents() const {
+    found = {};
+    nextFound = 0;
+  }
 
   Scene* scene;
   std::string name;
@@ -125,6 +144,12 @@ class GameObject final : public Object {
   bool destroyed = false;
   Transform transform;
   std::vector<std::unique_ptr<Component>> components;
+  struct FoundComponent {
+    const std::type_info* type = nullptr;
+    void* component = nullptr;
+  };
+  mutable std::array<FoundComponent, 8> found{};
+  mutable std::uint8_t nextFound = 0;
 };
 
 template <class T>

@@ -173,6 +173,7 @@ void Lifecycle::DestroyTree(GameObject& root) {
       for (const Ref<Component>& ch : components)
         if (Component* c = ch.Get(); c && c->awoken && !c->destroyed) {
           c->destroyed = true;
+          handle->ForgetFoundComponents();
           c->OnDestroy();
         }
     }
@@ -180,11 +181,13 @@ void Lifecycle::DestroyTree(GameObject& root) {
   }
   // Marked objects cannot be freed by anyone else (their destroys return early), so the handles
   // are all alive here.
-  for (const auto& handle : subtree)
+  for (const auto& handle : subtree) {
+    handle->ForgetFoundComponents();
     for (auto& c : handle->components) {
       c->destroyed = true;
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unregister(*b);
     }
+  }
   root.transform.DetachFromParent();
   // Retire deepest first; the memory is released at the end of the frame.
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
@@ -210,6 +213,7 @@ void Lifecycle::DestroyNow(Component& c) {
   if (!self || c.destroyed || c.gameObject->destroyed) return;
   const bool wasAwoken = c.awoken;
   c.destroyed = true;
+  c.gameObject->ForgetFoundComponents();
   if (wasAwoken) c.OnDestroy();
   if (!self || c.gameObject->destroyed) return;  // OnDestroy destroyed the object as well
   if (auto* b = dynamic_cast<Behaviour*>(&c)) Unregister(*b);
@@ -219,6 +223,7 @@ void Lifecycle::DestroyNow(Component& c) {
   c.Retire();
   S().releasedComponents.push_back(std::move(*it));
   list.erase(it);
+  c.gameObject->ForgetFoundComponents();
 }
 
 void Lifecycle::RunStarts() {

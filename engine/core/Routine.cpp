@@ -24,6 +24,14 @@ namespace {
 // AddressSanitizer frames come from the heap, so a use after the end is still caught.
 class RoutineFramePool {
  public:
+  // A few frames of each small size wait from the start, so the first routines of a kind
+  // started in play (a fog fade at a new theme) take one instead of asking the heap.
+  RoutineFramePool() {
+    for (std::size_t c = 0; c < kClassesPrewarmed; ++c)
+      for (int i = c < kClassesPrewarmed / 2 ? 4 : 2; i > 0; --i)
+        Give(::operator new((c + 1) * kStep), (c + 1) * kStep);
+  }
+
   void* Take(std::size_t size) {
     const std::size_t c = ClassOf(size);
     if (c >= kClasses) return ::operator new(size);
@@ -52,6 +60,7 @@ class RoutineFramePool {
  private:
   static constexpr std::size_t kStep = 64;
   static constexpr std::size_t kClasses = 32;
+  static constexpr std::size_t kClassesPrewarmed = 16;
   struct FreeFrame {
     FreeFrame* next;
   };

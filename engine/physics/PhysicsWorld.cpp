@@ -84,6 +84,7 @@ WorldImpl::WorldImpl() {
   colliders.reserve(2048);
   bodies.reserve(256);
   spareBodies.reserve(256);
+  staleTriggers.reserve(256);
   // A few records ready for bodies switched on in play beyond the scene's own.
   for (std::size_t i = 0; i < kSpareBodiesAtStart; ++i) spareBodies.push_back(FreshBodyRec());
 }

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/platform/FolderFlusher.h"
+#include "engine/platform/AtomicFileWriter.h"
 
 namespace engine {
 
@@ -24,50 +24,8 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return ss.str();
 }
 
-namespace {
-bool Fail(std::string* error, const std::string& what) {
-  if (error) *error = what + ": " + std::strerror(errno);
-  return false;
-}
-}  // namespace
-
 bool WriteFileAtomic(const std::string& path, std::string_view content, std::string* error) {
-  const std::string temp = path + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(error, "cannot create " + temp);
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int saved = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      errno = saved;
-      return Fail(error, "cannot write " + temp);
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    const int saved = errno;
-    ::close(fd);
-    ::unlink(temp.c_str());
-    errno = saved;
-    return Fail(error, "cannot flush " + temp);
-  }
-  if (::close(fd) != 0) {
-    ::unlink(temp.c_str());
-    return Fail(error, "cannot close " + temp);
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int saved = errno;
-    ::unlink(temp.c_str());
-    errno = saved;
-    return Fail(error, "cannot replace " + path);
-  }
-  // The new file is whole and in place; its folder reaches the disk without holding the caller.
-  FlushFolderSoon(std::filesystem::path(path).parent_path().string());
-  return true;
+  return AtomicFileWriter(path).Write(content, error);
 }
 
 bool FileExists(const std::string& path) {

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
-#include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -31,8 +32,7 @@ class Flusher {
       FlushNow(folder);
       return;
     }
-    if (std::find(pending.begin(), pending.end(), folder) == pending.end())
-      pending.push_back(folder);
+    MarkPending(folder);
     if (!worker.joinable()) {
       worker = std::thread([this] { Run(); });
       std::atexit([] { Get().Stop(); });
@@ -42,7 +42,7 @@ class Flusher {
 
   void Wait() {
     std::unique_lock lock(mutex);
-    done.wait(lock, [&] { return stopped || (pending.empty() && !busy); });
+    done.wait(lock, [&] { return stopped || (!AnyPending() && !busy); });
   }
 
   static Flusher& Get() {
@@ -54,15 +54,16 @@ class Flusher {
   void Run() {
     std::unique_lock lock(mutex);
     for (;;) {
-      wake.wait(lock, [&] { return stopping || !pending.empty(); });
-      if (pending.empty()) break;
-      const std::string folder = std::move(pending.front());
-      pending.pop_front();
-      busy = true;
+      wake.wait(lock, [&] { return stopping || AnyPending(); });
+      Slot* next = OldestPending();
+      if (!next) break;
+      next->pending = false;
+      busy = next;
       lock.unlock();
-      FlushNow(folder);
+      // The slot stays put and its name unchanged while it is busy.
+      FlushNow(next->folder);
       lock.lock();
-      busy = false;
+      busy = nullptr;
       done.notify_all();
     }
   }
@@ -82,8 +83,41 @@ class Flusher {
   std::mutex mutex;
   std::condition_variable wake;
   std::condition_variable done;
-  std::deque<std::string> pending;
-  bool busy = false;
+  // One slot a folder ever asked for (a process writes to a handful), kept with its name so a
+  // request asks nothing of the heap; idle slots are let go when there are many.
+  struct Slot {
+    std::string folder;
+    bool pending = false;
+    unsigned long order = 0;
+  };
+  static constexpr std::size_t kIdleSlotsKept = 16;
+
+  void MarkPending(const std::string& folder) {
+    Slot* slot = nullptr;
+    for (const auto& s : slots)
+      if (s->folder == folder) slot = s.get();
+    if (!slot) {
+      if (slots.size() >= kIdleSlotsKept)
+        std::erase_if(slots, [&](const auto& s) { return !s->pending && s.get() != busy; });
+      slots.push_back(std::make_unique<Slot>(Slot{folder}));
+      slot = slots.back().get();
+    }
+    if (!slot->pending) slot->order = ++requests;
+    slot->pending = true;
+  }
+  bool AnyPending() const {
+    return std::any_of(slots.begin(), slots.end(), [](const auto& s) { return s->pending; });
+  }
+  Slot* OldestPending() const {
+    Slot* oldest = nullptr;
+    for (const auto& s : slots)
+      if (s->pending && (!oldest || s->order < oldest->order)) oldest = s.get();
+    return oldest;
+  }
+
+  std::vector<std::unique_ptr<Slot>> slots;
+  unsigned long requests = 0;
+  const Slot* busy = nullptr;
   bool stopping = false;
   bool stopped = false;
   std::thread worker;

@@ -2,7 +2,8 @@
 // The player's bests: the longest endless run and the fastest lap of each level track. They
 // live in "Bests.json" beside the save file, apart from the sealed progress record, so a best
 // never touches the record's members or seal. The file is read on first use in a data folder
-// and written atomically (temporary file, flush, rename) whenever a best improves. A damaged
+// and written atomically (temporary file, flush, rename) whenever a best improves, from room
+// kept for it, so a lap record in a race asks nothing of the heap. A damaged
 // file (not a regular file, over 1 MiB, too deep, not a JSON object) gives one warning, is kept
 // beside it as "Bests.json.damaged-<n>" and the bests start empty; an entry of the wrong kind
 // gives one warning naming its key and is dropped. A failed write keeps the bests in memory

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Smashes through traffic come close together under the booster.
+constexpr int kExplosionsPrewarmed = 4;
+
 engine::AudioSource* SoundOf(engine::ParticleSystem& fx) {
   return fx.GetGameObject().GetComponent<engine::AudioSource>();
 }
@@ -16,6 +19,10 @@ engine::AudioSource* SoundOf(engine::ParticleSystem& fx) {
 
 void PlayerFx::Start() {
   playerCam = engine::FindObjectOfType<PlayerFollowCamera>();
+  // Built while the run starts and not heard then: a smash in play takes one that waits.
+  if (trafficHitExplosionEffect)
+    packages::pool::PoolManager::Pools("Effects").Prewarm(
+        trafficHitExplosionEffect, kExplosionsPrewarmed, packages::pool::SpawnPool::Wake::Silent);
 }
 
 void PlayerFx::SpawnExplosionEffect(const engine::Vec3& position) {

@@ -62,9 +62,12 @@ void LevelChaseCamera::LateUpdate() {
   lookupAge -= dt;
   if (lookupAge <= 0) {
     lookupAge = kLookupInterval;
+    // Into the kept list, so a lookup asks nothing of the heap once it has room for the field.
     occluders.clear();
-    for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(occluderTag))
-      occluders.emplace_back(o);
+    engine::ForEachLoadedObject([this](engine::GameObject& o) {
+      if (o.ActiveInHierarchy() && o.CompareTag(occluderTag)) occluders.emplace_back(&o);
+      return true;
+    });
   }
   engine::Vec3 heading = car->GetTransform().Forward();
   heading.y = 0;

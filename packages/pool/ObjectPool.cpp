@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace packages::pool {
@@ -39,6 +42,30 @@ class PoolSystem final : public engine::System {
  private:
   std::vector<std::unique_ptr<SpawnPool>> pools;
 };
+
+// An instance of the template that waits switched off. Silent: its sounds that play when
+// switched on are told not to for its wake, and told again once it is off.
+engine::GameObject& BuildWaiting(const engine::Prefab& prefab, SpawnPool::Wake wake) {
+  if (wake == SpawnPool::Wake::AsSpawned) {
+    engine::GameObject& object = engine::Instantiate(prefab, engine::Vec3(0), engine::Identity());
+    object.SetActive(false);
+    return object;
+  }
+  engine::Scene& scene = engine::SceneManager::TargetScene();
+  scene.HoldWake();
+  engine::GameObject& object = engine::Instantiate(prefab, engine::Vec3(0), engine::Identity());
+  std::vector<engine::Ref<engine::AudioSource>> quietened;
+  for (engine::AudioSource* sound : object.GetComponentsInChildren<engine::AudioSource>(true))
+    if (sound->PlayOnAwake()) {
+      sound->PlayOnAwake(false);
+      quietened.emplace_back(sound);
+    }
+  scene.ReleaseWake();
+  object.SetActive(false);
+  for (const engine::Ref<engine::AudioSource>& sound : quietened)
+    if (sound) sound->PlayOnAwake(true);
+  return object;
+}
 
 }  // namespace
 
@@ -98,7 +125,7 @@ engine::GameObject* SpawnPool::SpawnKeyed(const engine::Prefab& prefab, engine::
   return object;
 }
 
-void SpawnPool::Prewarm(const engine::PrefabRef& prefab, int count) {
+void SpawnPool::Prewarm(const engine::PrefabRef& prefab, int count, Wake wake) {
   if (!prefab) return;
   Prune();
   int waiting = static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const Entry& e) {
@@ -106,9 +133,8 @@ void SpawnPool::Prewarm(const engine::PrefabRef& prefab, int count) {
   }));
   entries.reserve(entries.size() + static_cast<std::size_t>(std::max(count - waiting, 0)));
   for (; waiting < count; ++waiting) {
-    engine::GameObject& object = engine::Instantiate(*prefab, engine::Vec3(0), engine::Identity());
+    engine::GameObject& object = BuildWaiting(*prefab, wake);
     entries.push_back({&object, prefab.get(), prefab, 0, false});
-    object.SetActive(false);
   }
 }
 

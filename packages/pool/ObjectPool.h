@@ -52,8 +52,11 @@ class SpawnPool {
                             const engine::Quat& rotation, float lifetime = kDefaultLifetime);
   // Builds instances of the template, switched off, until `count` of them wait for a Spawn: a
   // scene that knows how many it will have out at once builds them while it loads rather than
-  // in play. Their components wake and are switched off at once.
-  void Prewarm(const engine::PrefabRef& prefab, int count);
+  // in play. Their components wake and are switched off at once; with Silent, the template's
+  // sounds that play when it is switched on stay quiet through that wake (an explosion built
+  // ahead is not heard), and play at each Spawn as before.
+  enum class Wake { AsSpawned, Silent };
+  void Prewarm(const engine::PrefabRef& prefab, int count, Wake wake = Wake::AsSpawned);
   // Finishes the instance now. False (and nothing done) for an object this pool did not hand
   // out or that is already finished.
   bool Despawn(engine::GameObject& instance);

@@ -11,7 +11,7 @@ namespace packages::shake {
 namespace {
 
 constexpr std::size_t kShakesRoom = 8;
-constexpr int kSpareShakesAtStart = 2;
+constexpr int kSpareShakesAtStart = 4;
 
 // Runs the shakers after every LateUpdate (and before the renderer looks at the frame), and
 // takes their offsets off again when the next frame begins.

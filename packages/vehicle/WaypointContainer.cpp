@@ -1,6 +1,8 @@
 #include "packages/vehicle/WaypointContainer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace packages::vehicle {
 namespace {
@@ -52,11 +54,37 @@ float WaypointContainer::SegmentProgress(int index, const engine::Vec3& position
   return std::clamp(glm::dot(Flat(position - from), along) / length2, 0.0f, 1.0f);
 }
 
+const std::vector<WaypointContainer::SegmentBound>& WaypointContainer::Bounds() const {
+  if (!boundsStale) return bounds;
+  boundsStale = false;
+  bounds.resize(points.size());
+  for (int i = 0; i < Count(); ++i) {
+    const engine::Vec3 middle = (Point(i) + Point(i + 1)) * 0.5f;
+    const float half = glm::length(Flat(Point(i + 1) - Point(i))) * 0.5f;
+    bounds[static_cast<std::size_t>(i)] = {middle.x, middle.z, half};
+  }
+  return bounds;
+}
+
 engine::Vec3 WaypointContainer::ClosestOnLine(const engine::Vec3& position) const {
   if (points.empty()) return kOrigin;
+  // The nearest waypoint lies on the line, so the nearest point is no farther; a segment whose
+  // circle lies beyond that cannot hold it (the margin covers rounding). The segments left are
+  // measured in order exactly as a search of them all would, so the answer is the same.
+  float nearestWaypoint2 = std::numeric_limits<float>::infinity();
+  for (const engine::Vec3& p : points) {
+    const float dx = p.x - position.x, dz = p.z - position.z;
+    nearestWaypoint2 = std::min(nearestWaypoint2, dx * dx + dz * dz);
+  }
+  const float reach = std::sqrt(nearestWaypoint2) * 1.001f + 1e-3f;
+  const std::vector<SegmentBound>& circles = Bounds();
   engine::Vec3 best = points.front();
   float bestDistance = glm::length(Flat(best - position));
   for (int i = 0; i < Count(); ++i) {
+    const SegmentBound& circle = circles[static_cast<std::size_t>(i)];
+    const float dx = circle.x - position.x, dz = circle.z - position.z;
+    const float within = reach + circle.radius * 1.001f;
+    if (dx * dx + dz * dz > within * within) continue;
     const engine::Vec3& from = Point(i);
     const engine::Vec3 along = Point(i + 1) - from;
     const float length2 = glm::dot(Flat(along), Flat(along));

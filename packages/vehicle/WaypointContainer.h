@@ -11,8 +11,14 @@ namespace packages::vehicle {
 
 class WaypointContainer : public engine::Component {
  public:
-  void Add(const engine::Vec3& point) { points.push_back(point); }
-  void Clear() { points.clear(); }
+  void Add(const engine::Vec3& point) {
+    points.push_back(point);
+    boundsStale = true;
+  }
+  void Clear() {
+    points.clear();
+    boundsStale = true;
+  }
   int Count() const { return static_cast<int>(points.size()); }
   const std::vector<engine::Vec3>& Points() const { return points; }
   // Wraps around in both directions; the origin when the container is empty.
@@ -33,7 +39,16 @@ class WaypointContainer : public engine::Component {
   float DistanceFromLine(const engine::Vec3& position) const;
 
  private:
+  // A circle across the ground around each segment (its middle and half its length), so the
+  // search for the nearest point passes over the segments that cannot hold it.
+  struct SegmentBound {
+    float x, z, radius;
+  };
+  const std::vector<SegmentBound>& Bounds() const;
+
   std::vector<engine::Vec3> points;
+  mutable std::vector<SegmentBound> bounds;
+  mutable bool boundsStale = true;
 };
 
 }  // namespace packages::vehicle

@@ -20,7 +20,7 @@ class NullAudioBackend final : public AudioBackend {
     bool ignoresListenerPause = false;
   };
 
-  NullAudioBackend() { voices.reserve(64); }
+  NullAudioBackend() { voices.reserve(256); }
 
   VoiceId CreateVoice() override;
   void DestroyVoice(VoiceId voice) override;

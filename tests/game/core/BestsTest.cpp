@@ -53,6 +53,30 @@ TEST_F(BestsTest, OnlyABetterRunOrLapIsKeptAndWrittenBesideTheSave) {
   EXPECT_FALSE(engine::FileExists(Path() + ".tmp"));
 }
 
+TEST_F(BestsTest, EveryLapRecordIsOnDiskAtOnceAndAnyTrackNameReadsBack) {
+  const std::string odd = "Quote \" back\\slash\ttab";
+  const struct {
+    const char* track;
+    float seconds;
+  } laps[] = {{"2", 61.5f}, {"1", 59.25f}, {"2", 60.125f}, {"10", 1e-3f}, {"1", 45}};
+  for (const auto& lap : laps) {
+    ASSERT_TRUE(Bests::RecordLap(lap.track, lap.seconds));
+    EXPECT_FLOAT_EQ(FileJson()["bestLaps"][lap.track].get<float>(), lap.seconds) << lap.track;
+  }
+  ASSERT_TRUE(Bests::RecordLap(odd, 33.3f));
+  EXPECT_FLOAT_EQ(FileJson()["bestLaps"][odd].get<float>(), 33.3f);
+  EXPECT_EQ(FileJson()["bestLaps"].size(), 4u);
+  EXPECT_FALSE(FileJson().contains("endlessDistance"));
+
+  Bests::Reload();
+  EXPECT_FLOAT_EQ(*Bests::BestLap("1"), 45);
+  EXPECT_FLOAT_EQ(*Bests::BestLap("2"), 60.125f);
+  EXPECT_FLOAT_EQ(*Bests::BestLap("10"), 1e-3f);
+  EXPECT_FLOAT_EQ(*Bests::BestLap(odd), 33.3f);
+  EXPECT_FALSE(Bests::BestLap("3").has_value());
+  EXPECT_EQ(Warnings(), 0);
+}
+
 TEST_F(BestsTest, NoRunOrLapOfNoLengthIsABest) {
   EXPECT_FALSE(Bests::RecordEndlessDistance(0));
   EXPECT_FALSE(Bests::RecordEndlessDistance(-3));

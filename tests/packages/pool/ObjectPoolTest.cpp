@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "packages/pool/ObjectPool.h"
@@ -24,6 +26,16 @@ class Counts : public Behaviour {
     positionAtEnable = GetTransform().Position();
   }
   void OnDisable() override { ++disables; }
+};
+
+// Whether the object's first sound was playing each time it was switched on.
+class Hears : public Behaviour {
+ public:
+  int enables = 0, heard = 0;
+  void OnEnable() override {
+    ++enables;
+    heard += GetComponent<AudioSource>()->IsPlaying();
+  }
 };
 
 PrefabRef Explosion(float ownLifetime = -1) {
@@ -180,6 +192,40 @@ TEST_F(ObjectPoolTest, PrewarmedInstancesWaitSwitchedOffAndAreHandedOutFirst) {
   EXPECT_NE(built, a);
   EXPECT_NE(built, b);
   EXPECT_EQ(effects.SpawnedCount(), 3);
+}
+
+TEST_F(ObjectPoolTest, ASilentPrewarmIsNotHeardButEachSpawnIs) {
+  auto bang = AudioClip::Create("bang", std::vector<float>(500, 0.1f), 1000);
+  auto p = std::make_shared<Prefab>();
+  p->name = "Loud";
+  p->build = [bang](GameObject& root) {
+    root.AddComponent<AudioSource>().Clip(bang);
+    auto& quiet = root.AddComponent<AudioSource>();
+    quiet.Clip(bang);
+    quiet.PlayOnAwake(false);
+    root.AddComponent<Hears>();
+  };
+  const PrefabRef loud = p;
+
+  effects.Prewarm(loud, 2, SpawnPool::Wake::Silent);
+  SpawnPool& heard = PoolManager::Pools("Heard");
+  heard.Prewarm(loud, 1);
+  Step();
+  GameObject* first = effects.Spawn(loud, Vec3(0), Identity());
+  GameObject* second = effects.Spawn(loud, Vec3(0), Identity());
+  GameObject* loudOne = heard.Spawn(loud, Vec3(0), Identity());
+  for (GameObject* o : {first, second}) {
+    const Hears& ears = *o->GetComponent<Hears>();
+    EXPECT_EQ(ears.enables, 2) << "woken while built, then at the spawn";
+    EXPECT_EQ(ears.heard, 1) << "only at the spawn";
+    const std::vector<AudioSource*> sounds = o->GetComponents<AudioSource>();
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_TRUE(sounds[0]->PlayOnAwake());
+    EXPECT_TRUE(sounds[0]->IsPlaying());
+    EXPECT_FALSE(sounds[1]->PlayOnAwake());
+    EXPECT_FALSE(sounds[1]->IsPlaying());
+  }
+  EXPECT_EQ(loudOne->GetComponent<Hears>()->heard, 2) << "heard at its prewarm too";
 }
 
 }  // namespace
