@@ -8,9 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/ReplayOptions.h"
-
 #include "app/GestureOptions.h"
+#include "app/ReplayOptions.h"
 
 namespace app {
 

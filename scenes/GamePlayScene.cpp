@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/MVL_Initializer.h"
 #include "game/core/SaveData.h"
+#include "game/core/TrackCatalogue.h"
 #include "game/endless/Autopilot.h"
 #include "game/levels/CarHealth.h"
 #include "game/levels/Counter.h"
@@ -39,6 +40,25 @@ const catalogue::LevelEntry* Chosen(const std::vector<catalogue::LevelEntry>& le
   return index >= 0 && static_cast<std::size_t>(index) < levels.size()
              ? &levels[static_cast<std::size_t>(index)]
              : nullptr;
+}
+
+// A free ride races track N on level N's circuit, with the track's values for its race type.
+packages::racing::RaceRulesConfig TrackRules(const catalogue::LevelEntry& level) {
+  const std::vector<catalogue::TrackEntry> tracks = catalogue::LoadTracks();
+  const int index = SaveData::Instance() ? SaveData::Instance()->LastSelectedLevel : -1;
+  return index >= 0 && static_cast<std::size_t>(index) < tracks.size()
+             ? tracks[static_cast<std::size_t>(index)].rules
+             : level.rules;
+}
+
+// The opponents' skill for a Custom difficulty: the level's, or in a free ride its track's.
+packages::vehicle::AiSkill CustomAi(const catalogue::LevelEntry& level) {
+  if (GameManager::Instance()->gameMode != Mode::Free) return level.customAi;
+  const std::vector<catalogue::TrackEntry> tracks = catalogue::LoadTracks();
+  const int index = SaveData::Instance() ? SaveData::Instance()->LastSelectedLevel : -1;
+  return index >= 0 && static_cast<std::size_t>(index) < tracks.size()
+             ? tracks[static_cast<std::size_t>(index)].customAi
+             : level.customAi;
 }
 
 LevelChaseCamera& BuildCamera(const catalogue::LevelEntry* level) {
@@ -103,9 +123,11 @@ void BuildGamePlay() {
   configured.raceType = rules.raceType;
   configured.aiDifficulty = rules.aiDifficulty;
   manager.ConfiguredSettings(configured);
-  manager.StoredRaceRules(GameManager::Instance()->gameMode == Mode::Free
-                              ? packages::racing::StoredRules::Read
-                              : packages::racing::StoredRules::Ignore);
+  manager.CustomSkill(CustomAi(rules));
+  const bool freeRide = GameManager::Instance()->gameMode == Mode::Free;
+  manager.StoredRaceRules(freeRide ? packages::racing::StoredRules::Read
+                                   : packages::racing::StoredRules::Ignore);
+  manager.RulesConfig(freeRide ? TrackRules(rules) : rules.rules);
   packages::racing::RecoveryRules recovery;
   recovery.drivableHalfWidth = TrackSide(rules).InnerOffset();
   manager.Recovery(recovery);

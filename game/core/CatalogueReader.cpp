@@ -97,6 +97,28 @@ void CatalogueEntry::Number(const char* key, int& out, int low, int high) const 
          std::to_string(out));
 }
 
+void CatalogueEntry::Numbers(const char* key, std::vector<float>& out, float low,
+                             float high) const {
+  const json* value = Find(key);
+  if (!value) return;
+  std::vector<float> numbers;
+  bool usable = value->is_array();
+  for (std::size_t i = 0; usable && i < value->size(); ++i) {
+    const json& item = (*value)[i];
+    const double number = item.is_number() ? item.get<double>() : std::nan("");
+    usable = number >= low && number <= high;
+    numbers.push_back(static_cast<float>(number));
+  }
+  if (usable) {
+    out = std::move(numbers);
+    return;
+  }
+  std::string kept;
+  for (float n : out) kept += (kept.empty() ? "" : ", ") + NumberText(n);
+  Warn(key, "is not a list of numbers from " + NumberText(low) + " to " + NumberText(high),
+       "[" + kept + "]");
+}
+
 void CatalogueEntry::Colour(const char* key, engine::Color& out) const {
   const json* value = Find(key);
   if (!value) return;

@@ -46,6 +46,8 @@ class CatalogueEntry {
   void Text(const char* key, std::string& out) const;  // a string, empty allowed
   void Number(const char* key, float& out, float low, float high) const;
   void Number(const char* key, int& out, int low, int high) const;  // a whole number
+  // A list of numbers, each from low to high.
+  void Numbers(const char* key, std::vector<float>& out, float low, float high) const;
   // Three numbers from 0 to 1 (more are ignored); the colour is opaque.
   void Colour(const char* key, engine::Color& out) const;
   // Three or four numbers from 0 to 1; without the fourth the colour is opaque.

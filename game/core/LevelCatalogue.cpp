@@ -1,6 +1,8 @@
 #include "game/core/LevelCatalogue.h"
 
+#include "game/core/AiSkillCatalogue.h"
 #include "game/core/CatalogueReader.h"
+#include "game/core/RaceRulesCatalogue.h"
 
 namespace catalogue {
 namespace {
@@ -55,7 +57,9 @@ LevelEntry ReadLevel(const CatalogueEntry& level, int index) {
   level.Name("aiDifficulty", out.aiDifficulty, racing::AiDifficultyFromName,
              racing::AiDifficultyName);
   level.Number("reward", out.reward, 0, 1000000);
+  out.customAi = ReadAiSkill(level.Block("ai"));
   ReadTrack(level.Block("track"), out);
+  ReadRaceRules(level.Block("rules"), out.rules);
   return out;
 }
 

@@ -21,7 +21,9 @@
 
 #include "engine/core/Math.h"
 #include "packages/racing/CircuitLine.h"
+#include "packages/racing/RaceRules.h"
 #include "packages/racing/RaceTypes.h"
+#include "packages/vehicle/AiSkill.h"
 
 namespace catalogue {
 
@@ -39,7 +41,11 @@ struct LevelEntry {
   int opponents = 3;
   packages::racing::RaceType raceType = packages::racing::RaceType::Circuit;
   packages::racing::AiDifficulty aiDifficulty = packages::racing::AiDifficulty::Easy;
+  // The computer drivers' skill for a Custom difficulty, the block "ai" (AiSkillCatalogue.h).
+  packages::vehicle::AiSkill customAi;
   int reward = 100;  // coins for a finish
+  // The race type's values, the block "rules" (RaceRulesCatalogue.h).
+  packages::racing::RaceRulesConfig rules;
   // The circuit's corners; none races the oval of two straights of `straight` metres joined by
   // half circles of `radius`.
   std::vector<packages::racing::CircuitCorner> corners;

@@ -1,6 +1,8 @@
 #include "game/core/TrackCatalogue.h"
 
+#include "game/core/AiSkillCatalogue.h"
 #include "game/core/CatalogueReader.h"
+#include "game/core/RaceRulesCatalogue.h"
 
 namespace catalogue {
 namespace {
@@ -23,6 +25,8 @@ TrackEntry ReadTrack(const CatalogueEntry& track, std::size_t index) {
   track.Number("price", out.price, 0, 100000000);
   track.Number("videos", out.videos, 0, 1000);
   track.Text("productId", out.productId);
+  out.customAi = ReadAiSkill(track.Block("ai"));
+  ReadRaceRules(track.Block("rules"), out.rules);
   return out;
 }
 

@@ -5,12 +5,14 @@
 // used. Track N is level N's product.
 //   {"tracks": [{"name": "Meadow Loop", "image": "track_harbour", "raceType": "Circuit",
 //                "aiDifficulty": "Easy", "laps": 3, "aiCount": 4, "price": 0, "videos": 3,
-//                "productId": "..."}]}
+//                "productId": "...", "rules": {...}}]}  (RaceRulesCatalogue.h)
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "packages/racing/RaceRules.h"
 #include "packages/racing/RaceTypes.h"
+#include "packages/vehicle/AiSkill.h"
 
 namespace catalogue {
 
@@ -19,11 +21,15 @@ struct TrackEntry {
   std::string image;  // sprite name of the track picture
   packages::racing::RaceType raceType = packages::racing::RaceType::Circuit;
   packages::racing::AiDifficulty aiDifficulty = packages::racing::AiDifficulty::Meduim;
+  // The computer drivers' skill for a Custom difficulty, the block "ai" (AiSkillCatalogue.h).
+  packages::vehicle::AiSkill customAi;
   int laps = 3;
   int aiCount = 4;  // computer-driven opponents
   int price = 0;    // coins
   int videos = 3;   // rewarded videos that unlock it instead
   std::string productId;
+  // The race type's values (RaceRulesCatalogue.h).
+  packages::racing::RaceRulesConfig rules;
 };
 
 inline constexpr const char* kTracksFile = "catalogue/tracks.json";

@@ -41,8 +41,7 @@ void LevelRace::Start() {
   });
   engine::Ref<LevelRace> self(this);
   race->RaceFinished.Subscribe([self](int) {
-    if (self)
-      if (FinishTrigger* finish = self->finishLine.Get()) finish->FinishGame();
+    if (self) self->OnRaceOver();
   });
   race->BeginRace();
 
@@ -59,6 +58,21 @@ void LevelRace::Start() {
     driver.Path(path);
     driver.SpeedFactor(autopilotSpeedFactor);
   }
+}
+
+void LevelRace::OnRaceOver() {
+  const packages::racing::RaceManager* race = manager.Get();
+  const packages::racing::RaceRules* rules = race ? race->Rules() : nullptr;
+  if (rules && rules->Ended() && !race->PlayerResult().rewarded) {
+    // Out, beaten or without a medal: the car stops and the level is lost, with no reward.
+    if (RaceCar* car = RaceCar::ActivePlayer()) {
+      car->Stop(true);
+      car->EngineRunning(false);
+    }
+    if (MVL_GamePlay* level = MVL_GamePlay::Instance()) level->GameOver();
+    return;
+  }
+  if (FinishTrigger* finish = finishLine.Get()) finish->FinishGame();
 }
 
 void LevelRace::FixedUpdate() {

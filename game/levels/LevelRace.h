@@ -5,7 +5,9 @@
 // controller's PlayerToSpawn as the player's car, and begins the race. The manager spawns the
 // cars with engines off and counts down on the same beat as the countdown pictures (first tick
 // at 1 s, ticks 2 s apart, engines on at GO). When the player completes the last lap the
-// level's finish line is crossed (FinishTrigger::FinishGame). It keeps every racer's
+// level's finish line is crossed (FinishTrigger::FinishGame) when the race type's result earns
+// the reward (RaceRules.h: placed first, a medal, the target reached; any circuit finish);
+// otherwise the car stops and the level is lost (MVL_GamePlay::GameOver). It keeps every racer's
 // VehicleStats rank and clock in step with the manager. Fields are set by the scene before
 // start.
 #include <string>
@@ -41,5 +43,7 @@ class LevelRace : public engine::Behaviour {
   void FixedUpdate() override;
 
  private:
+  void OnRaceOver();
+
   engine::Ref<FinishTrigger> finishLine;
 };

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Report.h"
 #include "packages/racing/internal/RaceStateHash.h"
 #include "packages/vehicle/AiDriver.h"
@@ -52,17 +55,15 @@ RaceManager* RaceManager::Instance() {
 }
 
 float RaceManager::SpeedFactorFor(AiDifficulty difficulty, float custom) {
-  switch (difficulty) {
-    case AiDifficulty::Easy:
-      return 0.7f;
-    case AiDifficulty::Meduim:
-      return 0.85f;
-    case AiDifficulty::Hard:
-      return 1.0f;
-    case AiDifficulty::Custom:
-      break;
-  }
-  return custom;
+  vehicle::AiSkill skill;
+  skill.topSpeedShare = custom;
+  return SkillFor(difficulty, skill).topSpeedShare;
+}
+
+void RaceManager::CustomSpeedFactor(float value) {
+  vehicle::AiSkill skill = customSkill;
+  skill.topSpeedShare = value;
+  CustomSkill(skill);
 }
 
 void RaceManager::Path(vehicle::WaypointContainer* value) {
@@ -100,6 +101,7 @@ void RaceManager::Awake() {
     const Racer* p = PlayerRacer();
     j["lap"] = p ? std::min(p->lapsCompleted + 1, settings.laps) : 0;
     j["position"] = p ? p->position : 0;
+    j["overtakes"] = overtakes;
     j["finishedPlace"] = p && p->finished ? nlohmann::ordered_json(p->finishPlace) : nullptr;
     auto& list = j["racers"] = nlohmann::ordered_json::array();
     for (const Racer& r : racers)
@@ -109,6 +111,16 @@ void RaceManager::Awake() {
                       {"finished", r.finished},
                       {"putBacks", r.putBacks}});
     j["stateHash"] = RaceStateHash(racers);
+    if (rules) {
+      const RacerResult result = PlayerResult();
+      j["result"] = {{"place", result.place},
+                     {"out", result.out},
+                     {"score", result.score},
+                     {"time", result.time},
+                     {"medal", MedalName(result.medal)},
+                     {"rewarded", result.rewarded},
+                     {"hud", rules->HudLine()}};
+    }
     return j;
   });
 }
@@ -134,9 +146,7 @@ void RaceManager::Spawn() {
   // The level controller marks its choice in "PlayerVehicle" when asked, so ask first.
   const engine::Prefab* chosen = playerHook ? playerHook() : nullptr;
   settings = LoadRaceSettings(configured, storedRules);
-  if (settings.raceType != RaceType::Circuit)
-    engine::Debug::Log(std::string(RaceTypeName(settings.raceType)) +
-                       " races run with circuit rules");
+  rules = MakeRaceRules(settings.raceType, rulesConfig);
   const engine::Prefab* playerCar =
       chosen && settings.playerVehicleChosen ? chosen : defaultPlayer.get();
   racers.clear();
@@ -155,7 +165,8 @@ void RaceManager::Spawn() {
   if (!playerCar) slot = std::min<std::size_t>(1, startSlots.size());
 
   int spawned = 0;
-  for (int i = 0; i < settings.opponents && !opponentCars.empty(); ++i) {
+  const int opponents = rules->HasOpponents() ? settings.opponents : 0;
+  for (int i = 0; i < opponents && !opponentCars.empty(); ++i) {
     if (slot >= startSlots.size()) {
       engine::Debug::LogWarning("Only " + std::to_string(startSlots.size()) +
                                 " start positions: racing " + std::to_string(spawned) + " of " +
@@ -175,6 +186,13 @@ void RaceManager::Spawn() {
   order.resize(racers.size());
   watches.assign(racers.size(), RecoveryWatch());
   Rank();
+  feed.assign(racers.size(), RacerProgress{});
+  for (std::size_t i = 0; i < racers.size(); ++i) {
+    feed[i].name = racers[i].name;
+    feed[i].isPlayer = racers[i].isPlayer;
+    feed[i].position = racers[i].position;
+  }
+  rules->Begin(feed, settings.laps, path && path->Count() >= 2 ? path->Count() : 1);
 }
 
 Racer* RaceManager::SpawnRacer(const engine::Prefab& prefab, const StartSlot& slot, bool player,
@@ -192,7 +210,13 @@ Racer* RaceManager::SpawnRacer(const engine::Prefab& prefab, const StartSlot& sl
     auto* ai = root.GetComponent<vehicle::AiDriver>();
     if (!ai) ai = &root.AddComponent<vehicle::AiDriver>();
     ai->Path(path.Get());
-    ai->SpeedFactor(SpeedFactorFor(settings.aiDifficulty, customSpeedFactor));
+    ai->Skill(SkillFor(settings.aiDifficulty, customSkill));
+    // Each opponent slips by its own numbers, drawn from the race's seed.
+    const std::uint64_t seed = engine::Random::CurrentSeed() * 0x9e3779b97f4a7c15ull +
+                               (racers.size() + 1) * 0xbf58476d1ce4e5b9ull;
+    ai->MistakeSeed(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
+    // The racing line keeps well inside the road, which the drivable width's verge is outside.
+    ai->LineHalfWidth(recovery.drivableHalfWidth * 0.45f);
   }
   Racer r;
   r.car = car;
@@ -223,7 +247,7 @@ void RaceManager::FixedUpdate() {
   if (state != RaceState::Racing && state != RaceState::Finished) return;
   for (std::size_t i = 0; i < racers.size(); ++i) {
     Racer& r = racers[i];
-    if (r.finished || !r.car) continue;
+    if (r.finished || r.out || !r.car) continue;
     const int lapsBefore = r.lapsCompleted;
     Track(r);
     Watch(i, engine::Time::FixedDeltaTime());
@@ -234,12 +258,88 @@ void RaceManager::FixedUpdate() {
     r.finishPlace = ++finishedCount;
     r.finishTime = static_cast<float>(engine::Time::Now() - startTime);
     RacerFinished.Raise(static_cast<int>(i));
-    if (r.isPlayer) {
-      state = RaceState::Finished;
-      RaceFinished.Raise(r.finishPlace);
-    }
   }
   Rank();
+  CountOvertakes();
+  PaceField();
+  FeedRules(engine::Time::FixedDeltaTime());
+}
+
+void RaceManager::CountOvertakes() {
+  if (lastPositions.size() == racers.size()) {
+    for (std::size_t a = 0; a < racers.size(); ++a)
+      for (std::size_t b = 0; b < racers.size(); ++b) {
+        const Racer &ra = racers[a], &rb = racers[b];
+        if (ra.out || rb.out) continue;
+        if (lastPositions[a] > lastPositions[b] && ra.position < rb.position) ++overtakes;
+      }
+  }
+  lastPositions.resize(racers.size());
+  for (std::size_t i = 0; i < racers.size(); ++i) lastPositions[i] = racers[i].position;
+}
+
+void RaceManager::PaceField() {
+  const Racer* player = PlayerRacer();
+  if (!player || !player->car || player->finished || player->out) return;
+  const double playerProgress = Progress(*player);
+  for (const Racer& r : racers) {
+    CarController* car = r.car.Get();
+    if (r.isPlayer || !car) continue;
+    if (auto* ai = car->GetGameObject().GetComponent<vehicle::AiDriver>())
+      ai->Pace(RubberBandPace(playerProgress - Progress(r)));
+  }
+}
+
+void RaceManager::FeedRules(float dt) {
+  if (!rules || feed.size() != racers.size()) return;
+  // Losing speed faster than any brake does is a hit.
+  constexpr float kHitDeceleration = 25;  // m/s^2
+  for (std::size_t i = 0; i < racers.size(); ++i) {
+    const Racer& r = racers[i];
+    RacerProgress& f = feed[i];
+    f.progress = Progress(r);
+    f.lapsCompleted = r.lapsCompleted;
+    f.finished = r.finished;
+    f.finishTime = r.finishTime;
+    f.finishPlace = r.finishPlace;
+    f.position = r.position;
+    const CarController* car = r.car.Get();
+    const float speedKmh = car ? car->SpeedKmh() : 0;
+    f.hit = r.putBacks != f.putBacks || (f.speedKmh - speedKmh) / 3.6f > kHitDeceleration * dt;
+    f.putBacks = r.putBacks;
+    f.speedKmh = speedKmh;
+    f.driftAngle = 0;
+    if (const engine::Rigidbody* body = car ? car->Body() : nullptr) {
+      const engine::Vec3 travel = Flat(body->Velocity());
+      const engine::Vec3 heading = Flat(car->GetTransform().Forward());
+      if (glm::length(travel) > 1 && glm::length(heading) > 0.1f) {
+        const float c = glm::dot(glm::normalize(travel), glm::normalize(heading));
+        f.driftAngle = glm::degrees(std::acos(std::clamp(c, -1.0f, 1.0f)));
+      }
+    }
+  }
+  rules->Step(feed, RaceTime(), dt);
+  for (int out : rules->KnockedOut()) {
+    Racer& r = racers[static_cast<std::size_t>(out)];
+    r.out = true;
+    if (CarController* car = r.car.Get()) car->EngineRunning(false);
+  }
+  if (rules->Ended() && state == RaceState::Racing) {
+    state = RaceState::Finished;
+    RaceFinished.Raise(PlayerResult().place);
+  }
+}
+
+int RaceManager::RulesPlace(const Racer& r) const {
+  const auto i = static_cast<std::size_t>(&r - racers.data());
+  return rules && i < rules->Results().size() ? rules->Results()[i].place : 0;
+}
+
+RacerResult RaceManager::PlayerResult() const {
+  if (!rules) return {};
+  for (std::size_t i = 0; i < racers.size() && i < rules->Results().size(); ++i)
+    if (racers[i].isPlayer) return rules->Results()[i];
+  return {};
 }
 
 void RaceManager::Track(Racer& r) {
@@ -320,6 +420,8 @@ void RaceManager::PutBack(int racerIndex) {
 void RaceManager::Rank() {
   auto score = [&](const Racer& r) -> double {
     if (r.finished) return 1e9 - r.finishPlace;
+    // Behind everyone still in, the later out ahead.
+    if (r.out) return -1e9 - RulesPlace(r);
     return Progress(r);
   };
   scores.resize(order.size());

@@ -17,11 +17,15 @@
 // A racer that has left the track, fallen, rolled over or (computer-driven) stopped gaining
 // ground is put back at the last waypoint it passed (RacerRecovery.h).
 //
-// Race types other than Circuit run with circuit rules (a log line says so). Waits are in
-// scaled time, so a time scale of 0 holds the countdown. While it holds the Instance slot the
-// manager provides the headless report's "race" section, with a digest of every car's place
-// (RaceStateHash.h) for replay checks.
+// The race type's rules (RaceRules.h) are fed every racer's progress each step after the
+// ranking: they knock racers out (the car stops, its place is kept) and decide when the race
+// ends for the player and each racer's result. A circuit race ends at the player's last lap, as
+// do the time trial, speed trap and drift; RaceFinished then carries the rules' place for the
+// player (0 when the checkpoint clock ran out). Waits are in scaled time, so a time scale of 0
+// holds the countdown. While it holds the Instance slot the manager provides the headless report's
+// "race" section, with a digest of every car's place (RaceStateHash.h) for replay checks.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,8 +34,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "packages/racing/AiDifficultySkill.h"
+#include "packages/racing/RaceRules.h"
 #include "packages/racing/RaceSettings.h"
 #include "packages/racing/RacerRecovery.h"
+#include "packages/vehicle/AiSkill.h"
 
 namespace packages::vehicle {
 class CarController;
@@ -62,6 +69,8 @@ struct Racer {
   int finishPlace = 0;
   float finishTime = 0;
   int putBacks = 0;
+  // Knocked out by the race type's rules.
+  bool out = false;
 };
 
 class RaceManager : public engine::Behaviour {
@@ -96,8 +105,13 @@ class RaceManager : public engine::Behaviour {
   void BeginOnStart(bool value) { beginOnStart = value; }
   // A racer counts a checkpoint once it is past it and within this distance. Default 30.
   void CheckpointRadius(float metres) { checkpointRadius = metres; }
-  // Opponent speed share used for AiDifficulty::Custom. Default 0.85.
-  void CustomSpeedFactor(float value) { customSpeedFactor = value; }
+  // The catalogue's values for the race type's rules.
+  void RulesConfig(const RaceRulesConfig& value) { rulesConfig = value; }
+  // The opponents' skill for AiDifficulty::Custom (the catalogue entry's). Default Medium's.
+  void CustomSkill(const vehicle::AiSkill& value) { customSkill = vehicle::Clamped(value); }
+  const vehicle::AiSkill& CustomSkill() const { return customSkill; }
+  // Sets only the Custom skill's speed share.
+  void CustomSpeedFactor(float value);
   static float SpeedFactorFor(AiDifficulty difficulty, float custom);
 
   void BeginRace();
@@ -113,8 +127,14 @@ class RaceManager : public engine::Behaviour {
   const std::vector<Racer>& Racers() const { return racers; }
   // Null when no player car was spawned.
   const Racer* PlayerRacer() const;
+  // The race type's rules, from the start of the race; null before.
+  const RaceRules* Rules() const { return rules.get(); }
+  // The player's result by the rules; empty before the race or without a player.
+  RacerResult PlayerResult() const;
   // Seconds since the race started; frozen for the player once finished.
   float RaceTime() const;
+  // Times one racer still in the race passed another while racing.
+  int Overtakes() const { return overtakes; }
 
   engine::Event<> CountdownStarted;
   engine::Event<int> CountdownTick;
@@ -142,6 +162,11 @@ class RaceManager : public engine::Behaviour {
   double Progress(const Racer& racer) const;
   void Watch(std::size_t racerIndex, float dt);
   void Rank();
+  void CountOvertakes();
+  // The rubber band: each computer driver's pace from its way behind or ahead of the player.
+  void PaceField();
+  void FeedRules(float dt);
+  int RulesPlace(const Racer& racer) const;
 
   RaceSettings configured;
   RaceSettings settings;
@@ -157,7 +182,7 @@ class RaceManager : public engine::Behaviour {
   bool beginOnStart = true;
   bool begun = false;
   float checkpointRadius = 30;
-  float customSpeedFactor = 0.85f;
+  vehicle::AiSkill customSkill = SkillFor(AiDifficulty::Meduim, {});
 
   RaceState state = RaceState::Waiting;
   int countdown = 0;
@@ -166,8 +191,13 @@ class RaceManager : public engine::Behaviour {
   std::vector<Racer> racers;
   std::vector<RecoveryWatch> watches;
   std::vector<int> order;
-  std::vector<double> scores;  // by racer, for Rank
+  std::vector<double> scores;      // by racer, for Rank
+  std::vector<int> lastPositions;  // by racer, the step before, for the overtakes
+  int overtakes = 0;
   bool reporting = false;
+  RaceRulesConfig rulesConfig;
+  std::unique_ptr<RaceRules> rules;
+  std::vector<RacerProgress> feed;  // by racer, kept between steps
 };
 
 }  // namespace packages::racing

@@ -30,8 +30,8 @@ PY
 race_with slow 50 cars --seconds 12 --hold ACCELERATE@0-12
 race_with quick 80 cars --seconds 12 --hold ACCELERATE@0-12
 race_with shipped "" cars --seconds 12 --hold ACCELERATE@0-12
-race_with slow-opponent 30 opponents --seconds 50
-race_with shipped-opponents "" opponents --seconds 50
+race_with slow-opponent 30 opponents --seconds 75
+race_with shipped-opponents "" opponents --seconds 75
 
 python3 - "$work" <<'PY'
 import json, sys
@@ -60,7 +60,7 @@ assert 79 <= quick <= 80.5, quick
 assert shipped > 90, shipped
 
 slow_first, shipped_all = opponent_laps("slow-opponent"), opponent_laps("shipped-opponents")
-print("opponents' laps after 50 s:", {"first at 30 km/h": slow_first, "shipped": shipped_all})
+print("opponents' laps after 75 s:", {"first at 30 km/h": slow_first, "shipped": shipped_all})
 assert all(laps >= 1 for laps in shipped_all), shipped_all
 assert slow_first[0] == 0 and all(laps >= 1 for laps in slow_first[1:]), slow_first
 print("ok")

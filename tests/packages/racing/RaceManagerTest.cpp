@@ -220,12 +220,23 @@ TEST_F(RaceManagerTest, ATimeScaleOfZeroHoldsTheCountdown) {
   EXPECT_EQ(m.State(), RaceState::Racing);
 }
 
-TEST_F(RaceManagerTest, OtherRaceTypesRunWithCircuitRules) {
-  Prefs::SetString("RaceType", "Elimination");
-  RaceManager& m = Manager();
-  m.BeginRace();
-  EXPECT_EQ(m.Settings().raceType, RaceType::Elimination);
-  EXPECT_TRUE(log.Contains("Elimination races run with circuit rules"));
+TEST_F(RaceManagerTest, EachRaceTypeRunsWithItsOwnRules) {
+  for (const char* name : {"Circuit", "LapKnockout", "TimeTrial", "SpeedTrap", "Checkpoints",
+                           "Elimination", "Drift", "Sprint"}) {
+    Prefs::SetString("RaceType", name);
+    log.Clear();
+    RaceManager& m = Manager();
+    m.BeginRace();
+    const RaceType expected = RaceTypeFromName(name).value_or(RaceType::Circuit);
+    EXPECT_EQ(m.Settings().raceType, expected) << name;
+    ASSERT_NE(m.Rules(), nullptr) << name;
+    EXPECT_EQ(m.Rules()->Type(), expected) << name;
+    EXPECT_EQ(log.Contains("Race type was not loaded"), expected != RaceTypeFromName(name)) << name;
+    // The time trial is the player alone.
+    EXPECT_EQ(m.Racers().size(), expected == RaceType::TimeTrial ? 1u : 4u) << name;
+    for (const Racer& r : m.Racers()) DestroyImmediate(r.car->GetGameObject());
+    DestroyImmediate(m.GetGameObject());
+  }
 }
 
 TEST_F(RaceManagerTest, ReportsTheRaceSection) {
