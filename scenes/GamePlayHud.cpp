@@ -34,6 +34,7 @@
 #include "scenes/HudLayouts.h"
 #include "scenes/HudTextEdge.h"
 #include "scenes/RaceOneThumb.h"
+#include "scenes/RaceReadouts.h"
 #include "scenes/WatchReplay.h"
 
 namespace scenes::gameplay {
@@ -206,6 +207,7 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   auto& healthCues = hud.AddComponent<HealthDropCue>();
   healthCues.health = &health;
   healthCues.hit = &hitCues;
+  RaceStandings& standings = AddRaceReadouts(hud, race, layout);
   layout.KeepClear(hud.AddComponent<SafeArea>(), hud);
 
   // Countdown pictures.
@@ -217,6 +219,7 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   for (int i = 0; i < 4; ++i) {
     engine::Text& word = ui::Label(names[i], hud, {{0, 40}, {600, 260}}, words[i], 220);
     *slots[i] = &word.GetGameObject();
+    AddCountdownLights(word.GetGameObject(), i + 1, i == 3);
     word.GetGameObject().SetActive(false);
   }
   counter.Controls = &controls;
@@ -253,6 +256,7 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   });
   watch::AddButtons(complete, -330);
   level.CompletePanel = &complete;
+  AddRaceResults(complete, standings);
 
   GameObject& lost = Screen("LostPanel", canvas, "LEVEL FAILED");
   ButtonWith("OnClickRestartButton", lost, {{0, 40}, {520, 120}}, "RESTART", [levelRef] {

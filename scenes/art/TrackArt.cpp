@@ -80,30 +80,34 @@ engine::TextureImage TrackPicture(const std::string& textureName, unsigned seed,
   return image;
 }
 
+TrackPictureFit FitTrackPicture(const packages::racing::CircuitLine& line, int width) {
+  TrackPictureFit fit;
+  fit.width = std::max(width, 16);
+  fit.height = fit.width / 2;
+  engine::Vec3 low(1e9f), high(-1e9f);
+  for (float s = 0; s < line.Length(); s += 2) {
+    low = glm::min(low, line.At(s));
+    high = glm::max(high, line.At(s));
+  }
+  const float margin = 0.12f;
+  fit.scale = std::min(static_cast<float>(fit.width) * (1 - 2 * margin) / (high.x - low.x + 1),
+                       static_cast<float>(fit.height) * (1 - 2 * margin) / (high.z - low.z + 1));
+  fit.cx = (low.x + high.x) / 2;
+  fit.cz = (low.z + high.z) / 2;
+  return fit;
+}
+
 engine::TextureImage TrackPicture(const std::vector<packages::racing::CircuitCorner>& corners,
                                   const engine::Color& road, const engine::Color& ground,
                                   int width) {
   const packages::racing::CircuitLine line(corners);
   if (!line.Usable()) return TrackPicture("", 0, width);
-  width = std::max(width, 16);
-  const int height = width / 2;
+  const TrackPictureFit fit = FitTrackPicture(line, width);
+  width = fit.width;
+  const int height = fit.height;
   std::vector<engine::Vec3> points;
-  engine::Vec3 low(1e9f), high(-1e9f);
-  for (float s = 0; s < line.Length(); s += 2) {
-    points.push_back(line.At(s));
-    low = glm::min(low, points.back());
-    high = glm::max(high, points.back());
-  }
-  // Fitted with a margin, north (+z) up, one scale for both axes.
-  const float margin = 0.12f;
-  const float scale =
-      std::min(static_cast<float>(width) * (1 - 2 * margin) / (high.x - low.x + 1),
-               static_cast<float>(height) * (1 - 2 * margin) / (high.z - low.z + 1));
-  const float cx = (low.x + high.x) / 2, cz = (low.z + high.z) / 2;
-  auto toPixel = [&](const engine::Vec3& p) {
-    return engine::Vec2(static_cast<float>(width) / 2 + (p.x - cx) * scale,
-                        static_cast<float>(height) / 2 - (p.z - cz) * scale);
-  };
+  for (float s = 0; s < line.Length(); s += 2) points.push_back(line.At(s));
+  auto toPixel = [&fit](const engine::Vec3& p) { return fit.ToPixel(p); };
   // Coverage by stamping discs along the line: kerb-wide first, road-wide inside it.
   std::vector<std::uint8_t> mark(static_cast<std::size_t>(width) * height, 0);
   const float roadRadius = std::max(1.5f, static_cast<float>(height) * 0.035f);

@@ -21,6 +21,18 @@ engine::TextureImage TrackPicture(const std::vector<packages::racing::CircuitCor
                                   const engine::Color& road, const engine::Color& ground,
                                   int width = 256);
 
+// Where the circuit picture puts the ground: one scale for both axes, north (+z) up, the line
+// fitted with a margin. The race's minimap places its racers with it.
+struct TrackPictureFit {
+  int width = 0, height = 0;
+  float scale = 1, cx = 0, cz = 0;
+  engine::Vec2 ToPixel(const engine::Vec3& ground) const {
+    return {static_cast<float>(width) / 2 + (ground.x - cx) * scale,
+            static_cast<float>(height) / 2 - (ground.z - cz) * scale};
+  }
+};
+TrackPictureFit FitTrackPicture(const packages::racing::CircuitLine& line, int width = 256);
+
 // Registers the preview under the track's picture name, unless that name is already
 // registered. An empty name registers nothing.
 void RegisterTrackPicture(const std::string& textureName, unsigned seed);

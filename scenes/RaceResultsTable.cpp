@@ -1,0 +1,79 @@
+#include "scenes/RaceResultsTable.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "game/levels/LapTimer.h"
+#include "game/levels/RaceStandings.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kRowHeight = 56;
+constexpr float kColumns[] = {-200, -85, 80, 180};
+constexpr float kWidths[] = {44, 190, 120, 110};
+
+std::vector<std::string> CellsOf(const RaceResultRow& row) {
+  const std::string total = row.finished ? LapTimer::LapClock(row.totalTime)
+                            : row.out    ? "OUT"
+                                         : "RACING";
+  return {std::to_string(row.place), row.name, total,
+          row.bestLap ? LapTimer::LapClock(*row.bestLap) : "-"};
+}
+
+}  // namespace
+
+std::vector<std::string> RaceResultsTable::Row(int i) const {
+  std::vector<std::string> texts;
+  if (i < 0 || static_cast<std::size_t>(i) >= cells.size()) return texts;
+  for (const engine::Ref<engine::Text>& cell : cells[static_cast<std::size_t>(i)])
+    texts.push_back(cell ? cell->GetText() : "");
+  return texts;
+}
+
+void RaceResultsTable::LateUpdate() {
+  const RaceStandings* s = standings.Get();
+  if (!s) return;
+  const std::vector<RaceResultRow> rows = s->Results();
+  std::string signature;
+  for (const RaceResultRow& row : rows)
+    for (const std::string& cell : CellsOf(row)) signature += cell + '\n';
+  if (signature == shown) return;
+  shown = signature;
+  const engine::Color highlight{0.1f, 0.85f, 1, 1}, plain = engine::ui::CurrentTheme().palette.text;
+  for (std::size_t r = 0; r < cells.size(); ++r) {
+    const bool used = r < rows.size();
+    const std::vector<std::string> texts = used ? CellsOf(rows[r]) : std::vector<std::string>(4);
+    for (std::size_t c = 0; c < cells[r].size(); ++c)
+      if (engine::Text* text = cells[r][c].Get()) {
+        text->SetText(texts[c]);
+        text->SetColor(used && rows[r].isPlayer ? highlight : plain);
+      }
+  }
+}
+
+RaceResultsTable& BuildRaceResultsTable(engine::GameObject& parent, const engine::ui::Placement& at,
+                                        RaceStandings& standings) {
+  const engine::ui::Palette& palette = engine::ui::CurrentTheme().palette;
+  engine::Image& panel = engine::ui::Panel("RaceResults", parent, at, palette.hudPanel);
+  panel.RaycastTarget(false);
+  engine::GameObject& table = panel.GetGameObject();
+  auto& results = table.AddComponent<RaceResultsTable>();
+  results.standings = &standings;
+  const float top = at.size.y / 2 - 50;
+  const char* headings[] = {"#", "RACER", "TIME", "BEST"};
+  for (int c = 0; c < 4; ++c)
+    engine::ui::Label(std::string("Heading") + headings[c], table,
+                      {{kColumns[c], top}, {kWidths[c], 44}}, headings[c], 28);
+  for (int r = 0; r < RaceResultsTable::kRows; ++r) {
+    std::vector<engine::Ref<engine::Text>> row;
+    for (int c = 0; c < 4; ++c)
+      row.emplace_back(&engine::ui::Label(
+          "Row" + std::to_string(r) + "Cell" + std::to_string(c), table,
+          {{kColumns[c], top - 60 - kRowHeight * static_cast<float>(r)}, {kWidths[c], 48}}, "",
+          30));
+    results.cells.push_back(std::move(row));
+  }
+  return results;
+}
+
+}  // namespace scenes
