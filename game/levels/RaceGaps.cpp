@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-void RaceGaps::Reset(std::size_t racers) {
+void RaceGaps::Reset(std::size_t racers, double expectedProgress) {
   marks.assign(racers, Trail{});
+  marksKept =
+      std::max(kMarksKept, static_cast<std::size_t>(std::max(expectedProgress, 0.0) / kStep) + 64);
 }
 
 void RaceGaps::Record(std::size_t racer, double t, double progress) {
@@ -12,15 +14,19 @@ void RaceGaps::Record(std::size_t racer, double t, double progress) {
   Trail& trail = marks[racer];
   trail.now = t;
   if (progress <= trail.furthest) return;
-  // A mark at every tenth passed since the last one, at the time it was passed, between the
-  // two samples in a straight line.
-  if (!trail.marks.empty()) {
-    const Mark last = trail.marks.back();
+  if (trail.marks.empty()) {
+    trail.marks.reserve(marksKept);
+    trail.marks.push_back({t, progress});
+  } else {
+    // A mark at every tenth passed since the last sample, at the time it was passed, between
+    // the two samples in a straight line.
+    const Mark last =
+        trail.latest.progress > trail.marks.back().progress ? trail.latest : trail.marks.back();
     const double span = progress - last.progress;
     for (double p = (std::floor(last.progress / kStep) + 1) * kStep; p < progress; p += kStep)
       trail.marks.push_back({last.time + (t - last.time) * (p - last.progress) / span, p});
   }
-  trail.marks.push_back({t, progress});
+  trail.latest = {t, progress};
   trail.furthest = progress;
 }
 
@@ -30,8 +36,13 @@ double RaceGaps::Progress(std::size_t racer) const {
 
 std::optional<double> RaceGaps::TimeAt(const Trail& trail, double progress) const {
   const std::vector<Mark>& m = trail.marks;
-  if (m.empty() || progress < m.front().progress || progress > m.back().progress)
-    return std::nullopt;
+  if (m.empty() || progress < m.front().progress || progress > trail.furthest) return std::nullopt;
+  if (progress > m.back().progress) {
+    // Between the last tenth and the latest sample.
+    const Mark& a = m.back();
+    const Mark& b = trail.latest;
+    return a.time + (b.time - a.time) * (progress - a.progress) / (b.progress - a.progress);
+  }
   const auto after = std::lower_bound(m.begin(), m.end(), progress,
                                       [](const Mark& a, double p) { return a.progress < p; });
   if (after == m.begin()) return after->time;

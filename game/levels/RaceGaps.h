@@ -12,7 +12,8 @@ class RaceGaps {
  public:
   explicit RaceGaps(std::size_t racers = 0) : marks(racers) {}
 
-  void Reset(std::size_t racers);
+  // Room is kept for each racer's marks up to the progress the race is expected to reach.
+  void Reset(std::size_t racers, double expectedProgress = 0);
   // The racer's progress at race time t; progress that goes back (a put-back) is kept at its
   // furthest, so a gap never counts a lap twice.
   void Record(std::size_t racer, double t, double progress);
@@ -23,16 +24,21 @@ class RaceGaps {
 
  private:
   static constexpr double kStep = 0.1;
+  static constexpr std::size_t kMarksKept = 1024;
   struct Mark {
     double time;
     double progress;
   };
+  // Marks at each tenth passed (room for a whole race kept from the first), and the latest
+  // sample beyond the last tenth, so a step asks nothing of the heap.
   struct Trail {
     std::vector<Mark> marks;
+    Mark latest{0, -1};
     double now = 0;
     double furthest = -1;
   };
   std::optional<double> TimeAt(const Trail& trail, double progress) const;
 
   std::vector<Trail> marks;
+  std::size_t marksKept = kMarksKept;
 };

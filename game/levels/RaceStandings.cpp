@@ -31,7 +31,10 @@ void RaceStandings::FixedUpdate() {
   if (!started) {
     started = true;
     startTime = engine::Time::Now();
-    gaps.Reset(racers.size());
+    // A lap beyond the race's for the slowest racers, which go on after the player finishes.
+    const packages::vehicle::WaypointContainer* path = m->Path();
+    const int legs = path ? path->Count() : 0;
+    gaps.Reset(racers.size(), static_cast<double>(legs) * (m->Settings().laps + 1));
     lapsSeen.assign(racers.size(), 0);
     lapStart.assign(racers.size(), 0);
     bestLaps.assign(racers.size(), std::nullopt);
