@@ -1,5 +1,6 @@
 #include "engine/gl/internal/GlTextures.h"
 
+#include "engine/gl/internal/MipChain.h"
 #include "engine/render/Texture.h"
 
 namespace engine::gl {
@@ -32,7 +33,13 @@ GLuint TextureCache::Upload(std::string_view name) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, image->rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The levels are worked out here rather than by glGenerateMipmap, whose render pass a
+  // software rasteriser compiles at the first texture and so holds up the first frame.
+  const std::vector<gl::MipLevel> levels =
+      gl::MipChain(image->rgba.data(), image->width, image->height);
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, levels[i].width,
+                 levels[i].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
   const bool tiny = image->width <= 2;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   tiny ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
