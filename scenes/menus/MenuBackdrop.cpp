@@ -170,9 +170,9 @@ void BuildMenuBackdrop(GameObject& mainPanel) {
   camera.BackgroundColor(kHaze);
   camera.FarClipPlane(900);
   auto& cache = cameraObject.AddComponent<engine::CachedView>();
-  // Eight pictures a second keep the slow circle smooth and leave the idle menu room under a
-  // quarter of a core on a loaded machine; ten is the most a backdrop may take.
-  cache.RefreshRate(8);
+  // Six pictures a second: the slow circle turns a degree between them, and the idle menu
+  // takes about 17 % of a core instead of 21 % with eight.
+  cache.RefreshRate(6);
   // Behind the menu's buttons a softer picture reads as depth, at a quarter of the pixels.
   cache.PictureScale(0.5f);
   auto& orbit = cameraObject.AddComponent<BackdropOrbit>();
