@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -69,7 +70,7 @@ std::optional<double> ProcessAgeSeconds() {
   return now.tv_sec + now.tv_nsec * 1e-9 - static_cast<double>(startTicks) / ticks;
 }
 
-// The process's resident and peak resident memory in MiB, from /proc/self/status.
+// The process's resident and peak resident memory in MiB, from /proc/self/status, and the heap's.
 nlohmann::ordered_json MemoryMiB() {
   std::ifstream in("/proc/self/status");
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -82,6 +83,11 @@ nlohmann::ordered_json MemoryMiB() {
     double kib = 0;
     if (value >> kib) out[key] = std::round(kib / 1024 * 10) / 10;
   }
+  // What the heap holds now, the game's own blocks and the driver's alike; the rest of the
+  // resident set is mapped code and the driver's own mappings.
+  const struct mallinfo2 heap = mallinfo2();
+  const double heapBytes = static_cast<double>(heap.uordblks + heap.hblkhd);
+  out["heapMiB"] = std::round(heapBytes / (1024 * 1024) * 10) / 10;
   return out;
 }
 }  // namespace
