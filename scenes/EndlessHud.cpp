@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -13,9 +14,11 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/VirtualButton.h"
 #include "engine/ui/Widgets.h"
+#include "game/audio/AccessSettings.h"
 #include "game/endless/GameplayController.h"
 #include "game/endless/RunSummary.h"
 #include "game/monetization/SafeArea.h"
+#include "scenes/ControlLayout.h"
 #include "scenes/EndlessBuild.h"
 #include "scenes/HighContrastHud.h"
 #include "scenes/HudCues.h"
@@ -64,6 +67,23 @@ class RunCoinsReadout : public engine::Behaviour {
     if (!controller || !shown) return;
     const std::string value = "+" + std::to_string(std::max(0, controller->earnedCoin));
     if (shown->GetText() != value) shown->SetText(value);
+  }
+};
+
+// Escape (also a gamepad's Start and Back) pauses the run and resumes it, as the pause button
+// and RESUME do, for a player without a touch screen.
+class PauseKey : public engine::Behaviour {
+ public:
+  engine::Ref<GameplayController> run;
+
+ protected:
+  void Update() override {
+    GameplayController* controller = run.Get();
+    if (!controller || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    if (controller->currentGameState == GameState::PLAYING)
+      controller->PauseGame();
+    else if (controller->currentGameState == GameState::PAUSED)
+      controller->ResumeGame();
   }
 };
 
@@ -135,14 +155,16 @@ class RunCues : public engine::Behaviour {
 
 void BuildHud(GameplayController& run) {
   const HudLayout layout(kEndlessHudFile, EndlessHudSlots());
-  auto at = [&](const char* name) { return layout.At(name); };
+  const bool mirrored = AccessSettings::Current().mirrored;
+  auto at = [&](const char* name) { return SidePlacement(layout, name, mirrored); };
   auto font = [&](const char* name) { return layout.FontSize(name); };
   GameObject& canvas = GameObject::Create("GameplayCanvas");
   canvas.AddComponent<engine::Canvas>();
   GameObject& hud = GameObject::Create("Hud", &canvas);
   hud.AddComponent<engine::RectTransform>().Stretch();
   BuildTouchControls(hud);
-  const auto left = engine::TextAnchor::MiddleLeft;
+  // The readouts line up on the edge of the screen they hang from.
+  const auto edge = mirrored ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
   const ui::Palette& palette = ui::CurrentTheme().palette;
   auto bar = [&](const std::string& name, engine::Color fill) {
     return &ui::Bar(name, hud, at((name + "Back").c_str()), fill, palette.hudBarBack);
@@ -158,18 +180,19 @@ void BuildHud(GameplayController& run) {
   flash.RaycastTarget(false);
   flash.GetGameObject().SetActive(false);
 
-  // Balance, the run's coins, distance, speed and hits left down the left side.
+  // Balance, the run's coins, distance, speed and hits left down the left side (the right one
+  // for the left hand, whose pause button takes the top left corner).
   ui::Icon("CoinIcon", hud, at("CoinIcon"), palette.coin);
-  run.totalCoinsText = &label("totalCoinsText", "0", left);
-  engine::Text& runCoins = label("runCoinsHudText", "+0", left);
+  run.totalCoinsText = &label("totalCoinsText", "0", edge);
+  engine::Text& runCoins = label("runCoinsHudText", "+0", edge);
   runCoins.SetColor(palette.coin);
   auto& readout = hud.AddComponent<RunCoinsReadout>();
   readout.run = &run;
   readout.text = &runCoins;
-  run.totalDistanceCoveredText = &label("totalDistanceCoveredText", "0 m", left);
-  run.playerSpeedText = &label("playerSpeedText", "0 KMPH", left);
-  label("HitsLabel", "HITS LEFT", left);
-  run.allowedHitsText = &label("allowedHitsText", std::to_string(run.allowedHits), left);
+  run.totalDistanceCoveredText = &label("totalDistanceCoveredText", "0 m", edge);
+  run.playerSpeedText = &label("playerSpeedText", "0 KMPH", edge);
+  label("HitsLabel", "HITS LEFT", edge);
+  run.allowedHitsText = &label("allowedHitsText", std::to_string(run.allowedHits), edge);
 
   // Run time across the top.
   run.gameplayTimerFillbar = bar("gameplayTimerFillbar", palette.progress);
@@ -197,6 +220,7 @@ void BuildHud(GameplayController& run) {
   ButtonWith("PauseGame", hud, at("PauseGame"), "II").OnClick().AddListener([controller] {
     if (controller) controller->PauseGame();
   });
+  hud.AddComponent<PauseKey>().run = &run;
 
   // On-screen steering, the lower corners.
   for (const char* name : {"LEFT", "RIGHT"}) {

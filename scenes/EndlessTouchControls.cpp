@@ -14,7 +14,7 @@ void BuildTouchControls(engine::GameObject& hud) {
     case EndlessTouch::Buttons:
       return;
     case EndlessTouch::TapHalves:
-      // Each half of the window is the lane button of its side, as the pads are.
+      // Each half of the window is the lane button of its side, as the pads are for either hand.
       for (const char* name : {"LEFT", "RIGHT"}) {
         engine::GameObject& half = engine::GameObject::Create(std::string("Tap") + name, &hud);
         auto& rect = half.AddComponent<engine::RectTransform>();

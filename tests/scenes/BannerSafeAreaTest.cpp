@@ -3,7 +3,7 @@
 // on that screen (top centre in the menus and the endless run, top right in a race). Backdrops
 // that cover the whole reference area are not something to read or press, so they may run on
 // under the banner. On the two heads-up displays no control overlaps anything, and no text
-// another text, with or without the banner.
+// another text, with or without the banner, in the right-hand and the left-hand layout.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VirtualButton.h"
+#include "game/audio/AccessSettings.h"
 #include "game/endless/GameplayController.h"
 #include "game/levels/MVL_GamePlay.h"
 #include "packages/ads/BannerArea.h"
@@ -40,6 +41,7 @@ struct ScreenCase {
   std::function<void(BannerSafeAreaTest&)> show;
   const char* hud;    // the heads-up display's root, whose items must not crowd each other
   const char* shows;  // a text of the screen, read once it is up
+  bool mirrored = false;  // the left-hand layout
   friend void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -49,6 +51,7 @@ class BannerSafeAreaTest : public scene_testing::SceneTest,
   using SceneTest::Click;
   using SceneTest::Step;
   using SceneTest::StepSeconds;
+  ~BannerSafeAreaTest() override { AccessSettings::Reload(); }
 
  protected:
   static bool IsAd(const engine::GameObject& o) {
@@ -123,6 +126,7 @@ class BannerSafeAreaTest : public scene_testing::SceneTest,
 
 TEST_P(BannerSafeAreaTest, NothingOnTheScreenLiesUnderTheBanner) {
   const ScreenCase& screen = GetParam();
+  AccessSettings::Current().mirrored = screen.mirrored;
   Load(screen.scene);
   ShowBanner(screen.banner);
   screen.show(*this);
@@ -179,6 +183,8 @@ const ScreenCase kScreens[] = {
      nullptr, "MessageText"},
     {"endless run", "Endless", AdPosition::Top, [](BannerSafeAreaTest& t) { t.StepSeconds(2); },
      "GameplayCanvas/Hud", "HitsLabel"},
+    {"endless run, left hand", "Endless", AdPosition::Top,
+     [](BannerSafeAreaTest& t) { t.StepSeconds(2); }, "GameplayCanvas/Hud", "HitsLabel", true},
     {"endless pause", "Endless", AdPosition::Top,
      [](BannerSafeAreaTest& t) { t.Click("PauseGame"); }, nullptr, "Title"},
     {"endless end", "Endless", AdPosition::Top, EndRun, nullptr, "RunEndCauseText"},
