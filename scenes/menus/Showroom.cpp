@@ -1,5 +1,7 @@
 #include "scenes/menus/Showroom.h"
 
+#include <algorithm>
+
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "game/menus/MVL_PlayerSelection.h"
@@ -7,8 +9,16 @@
 namespace scenes::menu {
 
 void Turntable::Update() {
-  angle += degreesPerSecond * engine::Time::DeltaTime();
+  const float delta = engine::Time::DeltaTime();
+  angle += degreesPerSecond * delta;
   if (angle >= 360) angle -= 360;
+  sinceStep += delta;
+  // A tiny margin lets frames that sum to the period by rounding count as having reached it.
+  const float period = 1 / std::max(stepsPerSecond, 1.0f);
+  if (placed && sinceStep < period * 0.999f) return;
+  sinceStep = std::min(std::max(sinceStep - period, 0.0f), period);
+  placed = true;
+  shownAngle = angle;
   GetTransform().LocalEulerAngles({0, angle, 0});
 }
 

@@ -11,14 +11,23 @@ class MVL_PlayerSelection;
 
 namespace scenes::menu {
 
+// Turns in steps, stepsPerSecond of them a second at most: the frames between show the same
+// picture, so the renderer need not draw them, and half as many steps as frames look as
+// smooth at this pace (under a degree each).
 class Turntable : public engine::Behaviour {
  public:
   float degreesPerSecond = 25;
+  float stepsPerSecond = 30;
 
   void Update() override;
+  // The angle shown, in degrees.
+  float ShownAngle() const { return shownAngle; }
 
  private:
   float angle = 0;
+  float shownAngle = 0;
+  float sinceStep = 0;
+  bool placed = false;
 };
 
 // Shows the model of the car the selection panel shows and hides the others, after the panel
