@@ -30,8 +30,7 @@ engine::ui::Placement ControlPlacement(const HudLayout& layout, std::string_view
   return Mirrored(layout.At(MirrorPartner(slot)));
 }
 
-engine::ui::Placement SidePlacement(const HudLayout& layout, std::string_view slot,
-                                    bool mirrored) {
+engine::ui::Placement SidePlacement(const HudLayout& layout, std::string_view slot, bool mirrored) {
   if (!mirrored) return layout.At(slot);
   if (IsControlSlot(layout, slot)) return ControlPlacement(layout, slot, true);
   const engine::ui::Placement at = layout.At(slot);

@@ -39,8 +39,8 @@ struct ScreenCase {
   const char* scene;
   AdPosition banner;
   std::function<void(BannerSafeAreaTest&)> show;
-  const char* hud;    // the heads-up display's root, whose items must not crowd each other
-  const char* shows;  // a text of the screen, read once it is up
+  const char* hud;        // the heads-up display's root, whose items must not crowd each other
+  const char* shows;      // a text of the screen, read once it is up
   bool mirrored = false;  // the left-hand layout
   friend void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
 };
