@@ -33,6 +33,7 @@
 #include "scenes/HudCues.h"
 #include "scenes/HudLayouts.h"
 #include "scenes/HudTextEdge.h"
+#include "scenes/RaceLostReason.h"
 #include "scenes/RaceOneThumb.h"
 #include "scenes/RaceReadouts.h"
 #include "scenes/WatchReplay.h"
@@ -267,6 +268,9 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   });
   watch::AddButtons(lost, -260);
   level.LostPanel = &lost;
+  auto& reason = lost.AddComponent<RaceLostReason>();
+  reason.manager = race.manager;
+  reason.text = &ui::Label("LostReasonText", lost, {{0, 175}, {860, 60}}, "", 40);
 
   GameObject& loading =
       ui::Panel("LoadingScreen", canvas, {{0, 0}, {1920, 1080}}, palette.hudLoading)

@@ -63,6 +63,8 @@ const HudSlot kRace[] = {
     {"gapAheadText", {{40, -500}, {360, 44}, kTopLeft, kLeft}, 32, "status"},
     {"gapBehindText", {{40, -544}, {360, 44}, kTopLeft, kLeft}, 32, "status"},
     {"FinalLapText", {{0, 120}, {900, 150}, kCentre}, 110},
+    {"RaceRulesText", {{0, -228}, {760, 52}, kTop}, 36, "standings"},
+    {"RaceOutText", {{0, -20}, {640, 100}, kCentre}, 68},
     {"RaceMinimap", {{40, -290}, {360, 180}, kTopLeft, kTopLeft}, 0, "status"},
     {"OnClickPauseButton", {{-90, -80}, {120, 120}, kTopRight}, 0, "corner"},
     {"Controls/ResetCar", {{-230, -80}, {120, 120}, kTopRight}, 0, "corner"},

@@ -11,8 +11,10 @@
 #include "game/levels/LevelRace.h"
 #include "game/levels/RaceStandings.h"
 #include "scenes/HudLayout.h"
+#include "scenes/RaceMedalSummary.h"
 #include "scenes/RaceMinimap.h"
 #include "scenes/RaceResultsTable.h"
+#include "scenes/RaceRulesReadout.h"
 #include "scenes/StartLamps.h"
 
 namespace scenes::gameplay {
@@ -41,6 +43,15 @@ RaceStandings& AddRaceReadouts(engine::GameObject& hud, LevelRace& race, const H
   callout.race = &race;
   callout.callout = &finalLap.GetGameObject();
 
+  auto& rulesReadout = hud.AddComponent<RaceRulesReadout>();
+  rulesReadout.manager = race.manager;
+  rulesReadout.line = &label("RaceRulesText", engine::TextAnchor::MiddleCenter);
+  rulesReadout.line->GetGameObject().SetActive(false);
+  engine::Text& out = label("RaceOutText", engine::TextAnchor::MiddleCenter);
+  out.SetColor({1, 0.35f, 0.25f, 1});
+  out.GetGameObject().SetActive(false);
+  rulesReadout.outCallout = &out;
+
   const std::vector<catalogue::LevelEntry> levels = catalogue::LoadLevels();
   const int index = SaveData::Instance() ? SaveData::Instance()->LastSelectedLevel : -1;
   if (index >= 0 && static_cast<std::size_t>(index) < levels.size())
@@ -51,7 +62,9 @@ RaceStandings& AddRaceReadouts(engine::GameObject& hud, LevelRace& race, const H
 }
 
 void AddRaceResults(engine::GameObject& complete, RaceStandings& standings) {
-  BuildRaceResultsTable(complete, {{705, 0}, {480, 620}}, standings);
+  RaceResultsTable& table = BuildRaceResultsTable(complete, {{705, 0}, {480, 620}}, standings);
+  // A time trial has the one row; its medal and targets fill the rows below.
+  BuildRaceMedalSummary(table.GetGameObject(), {{0, -60}, {440, 300}}, standings.manager.Get());
 }
 
 void AddCountdownLights(engine::GameObject& word, int red, bool green) {

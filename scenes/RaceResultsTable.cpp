@@ -1,9 +1,12 @@
 #include "scenes/RaceResultsTable.h"
 
+#include <cmath>
+
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "game/levels/LapTimer.h"
 #include "game/levels/RaceStandings.h"
+#include "packages/racing/RaceManager.h"
 
 namespace scenes {
 namespace {
@@ -13,14 +16,31 @@ constexpr float kColumns[] = {-200, -85, 80, 180};
 constexpr float kWidths[] = {44, 190, 120, 110};
 
 std::vector<std::string> CellsOf(const RaceResultRow& row) {
-  const std::string total = row.finished ? LapTimer::LapClock(row.totalTime)
-                            : row.out    ? "OUT"
-                                         : "RACING";
+  const std::string total = row.out        ? "OUT"
+                            : row.score    ? std::to_string(std::lround(*row.score))
+                            : row.finished ? LapTimer::LapClock(row.totalTime)
+                                           : "RACING";
   return {std::to_string(row.place), row.name, total,
           row.bestLap ? LapTimer::LapClock(*row.bestLap) : "-"};
 }
 
+const char* HeadingFor(const packages::racing::RaceRules* rules) {
+  if (!rules) return "TIME";
+  switch (rules->Type()) {
+    case packages::racing::RaceType::SpeedTrap:
+      return "KM/H";
+    case packages::racing::RaceType::Drift:
+      return "POINTS";
+    default:
+      return "TIME";
+  }
+}
+
 }  // namespace
+
+std::string RaceResultsTable::TypeHeading() const {
+  return typeHeading ? typeHeading->GetText() : "";
+}
 
 std::vector<std::string> RaceResultsTable::Row(int i) const {
   std::vector<std::string> texts;
@@ -33,6 +53,9 @@ std::vector<std::string> RaceResultsTable::Row(int i) const {
 void RaceResultsTable::LateUpdate() {
   const RaceStandings* s = standings.Get();
   if (!s) return;
+  const packages::racing::RaceManager* manager = s->manager.Get();
+  if (engine::Text* heading = typeHeading.Get())
+    heading->SetText(HeadingFor(manager ? manager->Rules() : nullptr));
   const std::vector<RaceResultRow> rows = s->Results();
   std::string signature;
   for (const RaceResultRow& row : rows)
@@ -40,13 +63,14 @@ void RaceResultsTable::LateUpdate() {
   if (signature == shown) return;
   shown = signature;
   const engine::Color highlight{0.1f, 0.85f, 1, 1}, plain = engine::ui::CurrentTheme().palette.text;
+  const engine::Color dimmed{plain.r * 0.55f, plain.g * 0.55f, plain.b * 0.55f, plain.a};
   for (std::size_t r = 0; r < cells.size(); ++r) {
     const bool used = r < rows.size();
     const std::vector<std::string> texts = used ? CellsOf(rows[r]) : std::vector<std::string>(4);
     for (std::size_t c = 0; c < cells[r].size(); ++c)
       if (engine::Text* text = cells[r][c].Get()) {
         text->SetText(texts[c]);
-        text->SetColor(used && rows[r].isPlayer ? highlight : plain);
+        text->SetColor(!used ? plain : rows[r].isPlayer ? highlight : rows[r].out ? dimmed : plain);
       }
   }
 }
@@ -61,9 +85,12 @@ RaceResultsTable& BuildRaceResultsTable(engine::GameObject& parent, const engine
   results.standings = &standings;
   const float top = at.size.y / 2 - 50;
   const char* headings[] = {"#", "RACER", "TIME", "BEST"};
-  for (int c = 0; c < 4; ++c)
-    engine::ui::Label(std::string("Heading") + headings[c], table,
-                      {{kColumns[c], top}, {kWidths[c], 44}}, headings[c], 28);
+  for (int c = 0; c < 4; ++c) {
+    engine::Text& heading =
+        engine::ui::Label(std::string("Heading") + headings[c], table,
+                          {{kColumns[c], top}, {kWidths[c], 44}}, headings[c], 28);
+    if (c == 2) results.typeHeading = &heading;
+  }
   for (int r = 0; r < RaceResultsTable::kRows; ++r) {
     std::vector<engine::Ref<engine::Text>> row;
     for (int c = 0; c < 4; ++c)

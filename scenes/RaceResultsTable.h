@@ -1,7 +1,9 @@
 #pragma once
-// The results table on the level-complete screen: every racer's place, name, total time from
-// GO and best lap, in finishing order; racers still on the track show RACING, those knocked
-// out OUT. Rewritten only when a row changes, so the opponents' finishes arrive as they come.
+// The results table on the level-complete screen: every racer's place, name, the race type's
+// column (total time from GO; the trap speed sum or the drift points for the types placed by
+// them) and best lap, in finishing order; racers still on the track show RACING, those knocked
+// out OUT, dimmed. Rewritten only when a row changes, so the opponents' finishes arrive as they
+// come.
 #include <string>
 #include <vector>
 
@@ -20,9 +22,12 @@ class RaceResultsTable : public engine::Behaviour {
   engine::Ref<RaceStandings> standings;
   // One per row: place, name, total, best.
   std::vector<std::vector<engine::Ref<engine::Text>>> cells;
+  // The heading over the race type's column.
+  engine::Ref<engine::Text> typeHeading;
 
   // The texts of row i as shown.
   std::vector<std::string> Row(int i) const;
+  std::string TypeHeading() const;
 
   void LateUpdate() override;
 

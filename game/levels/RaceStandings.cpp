@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -97,9 +98,12 @@ std::vector<RaceResultRow> RaceStandings::Results() const {
   const RaceManager* m = manager.Get();
   if (!m) return rows;
   const std::vector<Racer>& racers = m->Racers();
+  const packages::racing::RaceRules* rules = m->Rules();
+  const bool scored = rules && rules->Scored();
   for (std::size_t i = 0; i < racers.size(); ++i) {
     const Racer& r = racers[i];
     RaceResultRow row;
+    if (scored) row.score = rules->Score(static_cast<int>(i));
     row.name = r.isPlayer ? "YOU" : r.name;
     std::transform(row.name.begin(), row.name.end(), row.name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -111,11 +115,18 @@ std::vector<RaceResultRow> RaceStandings::Results() const {
     row.place = r.position;
     rows.push_back(row);
   }
+  static const std::vector<packages::racing::RacerResult> none;
+  const std::vector<packages::racing::RacerResult>& results = rules ? rules->Results() : none;
   auto rank = [&](const RaceResultRow& row, std::size_t i) {
     const Racer& r = racers[i];
-    // Finishers first by finishing order, then those still racing, the knocked out last.
-    const int group = row.finished ? 0 : row.out ? 2 : 1;
-    return std::pair(group, row.finished ? r.finishPlace : r.position);
+    // The knocked out keep the place the rules gave them as they went out.
+    if (row.out) {
+      const int place = i < results.size() ? results[i].place : r.position;
+      return std::tuple(2, 0.0, place);
+    }
+    if (scored) return std::tuple(0, -*row.score, r.position);
+    // Finishers first by finishing order, then those still racing.
+    return std::tuple(row.finished ? 0 : 1, 0.0, row.finished ? r.finishPlace : r.position);
   };
   std::vector<std::size_t> order(rows.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;

@@ -27,6 +27,8 @@ struct RaceResultRow {
   // Seconds from GO to the finish, once finished.
   float totalTime = 0;
   std::optional<float> bestLap;
+  // The race type's score (trap speed sum, drift points), when it places by one.
+  std::optional<double> score;
 };
 
 class RaceStandings : public engine::Behaviour {
@@ -41,7 +43,7 @@ class RaceStandings : public engine::Behaviour {
   std::optional<double> GapBehind() const;
   std::optional<float> BestLap(std::size_t racer) const;
   // Finished racers by finishing place, then the rest by their place on the road, those knocked
-  // out last.
+  // out last, the last out first; for a race type placed by score, all still in by score.
   std::vector<RaceResultRow> Results() const;
   // "1.2 s"
   static std::string GapText(double seconds);

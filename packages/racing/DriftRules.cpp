@@ -50,6 +50,12 @@ void DriftRules::Step(const std::vector<RacerProgress>& field, float, float dt) 
   }
 }
 
+double DriftRules::Score(int racer) const {
+  return racer >= 0 && static_cast<std::size_t>(racer) < points.size()
+             ? points[static_cast<std::size_t>(racer)]
+             : 0;
+}
+
 std::string DriftRules::HudLine() const {
   if (player < 0) return {};
   const auto i = static_cast<std::size_t>(player);

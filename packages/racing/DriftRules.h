@@ -16,6 +16,8 @@ class DriftRules : public RaceRules {
   void Step(const std::vector<RacerProgress>& field, float now, float dt) override;
   std::string HudLine() const override;
   const std::vector<double>& Points() const { return points; }
+  double Score(int racer) const override;
+  bool Scored() const override { return true; }
   int Combo(int racer) const { return combo[static_cast<std::size_t>(racer)]; }
 
   static constexpr int kMaxCombo = 5;

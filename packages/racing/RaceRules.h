@@ -80,6 +80,11 @@ class RaceRules {
   virtual std::string HudLine() const { return {}; }
   // Racers knocked out in the last step, by index.
   const std::vector<int>& KnockedOut() const { return knockedOut; }
+  // The type's running score of a racer (trap speed sum, drift points); 0 for the types
+  // raced for time or place.
+  virtual double Score(int) const { return 0; }
+  // Whether places go by Score rather than by the road.
+  virtual bool Scored() const { return false; }
 
  protected:
   // Marks the racer out in the place after those still in.

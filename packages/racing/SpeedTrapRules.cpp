@@ -45,6 +45,12 @@ void SpeedTrapRules::Step(const std::vector<RacerProgress>& field, float, float)
   }
 }
 
+double SpeedTrapRules::Score(int racer) const {
+  return racer >= 0 && static_cast<std::size_t>(racer) < sums.size()
+             ? sums[static_cast<std::size_t>(racer)]
+             : 0;
+}
+
 std::string SpeedTrapRules::HudLine() const {
   if (player < 0) return {};
   const auto sum = static_cast<long>(std::lround(sums[static_cast<std::size_t>(player)]));

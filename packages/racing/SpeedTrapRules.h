@@ -15,6 +15,8 @@ class SpeedTrapRules : public RaceRules {
   std::string HudLine() const override;
   // km/h summed over the traps passed, by racer.
   const std::vector<double>& Sums() const { return sums; }
+  double Score(int racer) const override;
+  bool Scored() const override { return true; }
 
  private:
   std::vector<float> traps;

@@ -29,6 +29,20 @@ Medal TimeTrialRules::MedalFor(float seconds) const {
   return Medal::None;
 }
 
+float TimeTrialRules::Target(Medal medal) const {
+  switch (medal) {
+    case Medal::Gold:
+      return gold;
+    case Medal::Silver:
+      return silver;
+    case Medal::Bronze:
+      return bronze;
+    case Medal::None:
+      break;
+  }
+  return 0;
+}
+
 void TimeTrialRules::Step(const std::vector<RacerProgress>& field, float now, float) {
   knockedOut.clear();
   if (ended || player < 0) return;

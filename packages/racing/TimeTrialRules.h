@@ -15,6 +15,8 @@ class TimeTrialRules : public RaceRules {
   void Step(const std::vector<RacerProgress>& field, float now, float dt) override;
   std::string HudLine() const override;
   Medal MedalFor(float seconds) const;
+  // The run's time that earns the medal, seconds; 0 for none.
+  float Target(Medal medal) const;
   // 0 before the first lap is complete.
   float BestLap() const { return bestLap; }
 
