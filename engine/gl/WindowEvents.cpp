@@ -154,7 +154,10 @@ void EventPump::OnKey(const SDL_KeyboardEvent& e, Result& r) {
 }
 
 void EventPump::OnControllerButton(std::uint8_t button, bool pressed) {
-  if (auto b = MapButton(button)) Input::SetGamepadButton(*b, pressed);
+  if (auto b = MapButton(button)) {
+    Input::SetGamepadButton(*b, pressed);
+    if (auto key = KeyForGamepadButton(*b)) SetArrow(*key, true, pressed);
+  }
   switch (button) {
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
       dpadLeft = pressed;

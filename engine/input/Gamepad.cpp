@@ -20,4 +20,16 @@ std::optional<GamepadButton> GamepadButtonFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<Key> KeyForGamepadButton(GamepadButton button) {
+  switch (button) {
+    case GamepadButton::A:
+      return Key::N;
+    case GamepadButton::Start:
+    case GamepadButton::Back:
+      return Key::Escape;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace engine
