@@ -3,7 +3,11 @@
 // Each iteration runs a whole engine frame and waits for the GPU (Window::Finish), so under Mesa's
 // software renderer it measures the CPU cost of drawing the picture: Time is the wall clock,
 // CPU all threads of the process (Mesa's rasterisers included), mainThreadMs the game's own
-// thread. The wall clock swings with the machine's load; the CPU figures much less.
+// thread. The wall clock swings with the machine's load; the CPU figures much less. The
+// counters opaqueCalls, opaqueVerts, shadowCalls, shadowVerts, blendedCalls, blendedVerts,
+// spriteCalls and spriteVerts are what a drawn frame sent to the GL in each pass (vertices as
+// the index count times the instances), so a change's effect on the vertex work, which Mesa's
+// software renderer does on the game's thread, shows without the clock.
 //   BM_RenderTestFrame  the renderer check scene: 40 cars, five road patches, a full HUD
 //   BM_EndlessFrame     the endless run on autopilot, traffic out, the HUD counting
 //   BM_LevelRaceFrame   a level race past its countdown, five opponents, the player on autopilot
@@ -106,6 +110,11 @@ void RunScene(benchmark::State& state, const SceneRun& run) {
     window->Finish();
     double mainCpu = 0;
     long drawn = 0;
+    engine::GlRenderer::DrawCounts sum;
+    auto add = [](engine::GlRenderer::PassCount& to, const engine::GlRenderer::PassCount& c) {
+      to.calls += c.calls;
+      to.vertices += c.vertices;
+    };
     for (auto _ : state) {
       if (run.beforeFrame) run.beforeFrame();
       if (run.redrawAlways) gl.Invalidate();
@@ -113,12 +122,29 @@ void RunScene(benchmark::State& state, const SceneRun& run) {
       engine.Frame(kDelta);
       window->Finish();
       mainCpu += static_cast<double>(ThreadCpu() - before);
-      if (gl.Drew()) ++drawn;
+      if (!gl.Drew()) continue;
+      ++drawn;
+      const engine::GlRenderer::DrawCounts& c = gl.LastDrawCounts();
+      add(sum.opaque, c.opaque);
+      add(sum.shadows, c.shadows);
+      add(sum.blended, c.blended);
+      add(sum.sprites, c.sprites);
     }
     state.counters["mainThreadMs"] =
         benchmark::Counter(mainCpu / 1e6, benchmark::Counter::kAvgIterations);
     state.counters["drawn"] =
         benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+    auto perDrawn = [&](const char* name, long value) {
+      state.counters[name] = drawn ? static_cast<double>(value) / static_cast<double>(drawn) : 0;
+    };
+    perDrawn("opaqueCalls", sum.opaque.calls);
+    perDrawn("opaqueVerts", sum.opaque.vertices);
+    perDrawn("shadowCalls", sum.shadows.calls);
+    perDrawn("shadowVerts", sum.shadows.vertices);
+    perDrawn("blendedCalls", sum.blended.calls);
+    perDrawn("blendedVerts", sum.blended.vertices);
+    perDrawn("spriteCalls", sum.sprites.calls);
+    perDrawn("spriteVerts", sum.sprites.vertices);
     window->SwapBuffers();
     scenes::UseAutopilot(false);
   }

@@ -171,6 +171,7 @@ struct GlRenderer::Impl {
   // The one cached view's picture; a second cached camera is drawn as an ordinary one.
   gl::Picture picture;
   long frame = 0;
+  GlRenderer::DrawCounts counts;
 
   ~Impl() {
     for (auto& [id, m] : meshes) Release(m);
@@ -340,7 +341,9 @@ void GlRenderer::Impl::DrawView(const CameraPass& pass, int x, int y, int width,
   DrawMeshes(pass, pass.firstBatch, pass.firstBlended);
   DrawShadows(pass);
   DrawBlended(pass);
-  sprites.Draw(pass.sprites);
+  const gl::SpriteBatch::Counts drawn = sprites.Draw(pass.sprites);
+  counts.sprites.calls += drawn.calls;
+  counts.sprites.vertices += drawn.vertices;
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -587,6 +590,10 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass, std::size_t firstBatch
     PointInstances(batch.begin);
     glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.end - batch.begin));
+    GlRenderer::PassCount& count = batch.blended ? counts.blended : counts.opaque;
+    ++count.calls;
+    count.vertices += static_cast<long>(first.mesh->indexCount) *
+                      static_cast<long>(batch.end - batch.begin);
   }
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
@@ -612,6 +619,9 @@ void GlRenderer::Impl::DrawShadows(const CameraPass& pass) {
     PointInstances(instances.size() + batch.firstInstance);
     glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
+    ++counts.shadows.calls;
+    counts.shadows.vertices +=
+        static_cast<long>(batch.mesh->indexCount) * static_cast<long>(batch.count);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
@@ -797,6 +807,7 @@ void GlRenderer::Impl::Submit(int width, int height) {
                       static_cast<GLsizeiptr>(shadowBytes), shadowInstances.data());
   }
   sprites.Upload();
+  counts = {};
   glViewport(0, 0, width, height);
   if (clearFirst) {
     glClearColor(0, 0, 0, 1);
@@ -840,6 +851,10 @@ bool GlRenderer::Drew() const {
 
 void GlRenderer::Invalidate() {
   impl->shownValid = false;
+}
+
+const GlRenderer::DrawCounts& GlRenderer::LastDrawCounts() const {
+  return impl->counts;
 }
 
 }  // namespace engine

@@ -28,6 +28,17 @@ class GlRenderer final : public RenderBackend {
   // the back buffer is read.
   void Invalidate();
 
+  // What the last drawn frame sent to the GL, pass by pass: draw calls and vertices (a vertex
+  // of an instanced mesh counts once for every instance). The UI over it is not counted.
+  struct PassCount {
+    long calls = 0;
+    long vertices = 0;
+  };
+  struct DrawCounts {
+    PassCount opaque, shadows, blended, sprites;
+  };
+  const DrawCounts& LastDrawCounts() const;
+
   // Something drawn over the scene in window pixels after every camera (the UI).
   class Overlay {
    public:

@@ -11,13 +11,17 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
+uniform vec3 uCamPos;
+uniform vec3 uFog;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vWorld;
+out float vFog;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vWorld = aPos;
+  // Per corner, as the meshes' fog: the quads are small or lie along the view, so the distance
+  // runs nearly straight across them, and a pixel spares the square root.
+  vFog = uFog.z > 0.5 ? (uFog.y - length(aPos - uCamPos)) / max(uFog.y - uFog.x, 0.001) : 1.0;
   gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
@@ -25,17 +29,14 @@ void main() {
 const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vWorld;
+in float vFog;
 uniform sampler2D uTex;
-uniform vec3 uCamPos;
 uniform vec4 uFogColor;
-uniform vec3 uFog;
 uniform int uAdditive;
 out vec4 fragColor;
 void main() {
   vec4 c = texture(uTex, vUv) * vColor;
-  float f = 1.0;
-  if (uFog.z > 0.5) f = clamp((uFog.y - length(vWorld - uCamPos)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  float f = clamp(vFog, 0.0, 1.0);
   if (uAdditive == 1) c.a *= f;
   else c.rgb = mix(uFogColor.rgb, c.rgb, f);
   fragColor = c;
@@ -150,12 +151,12 @@ void SpriteBatch::Upload() {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
 }
 
-void SpriteBatch::Draw(int index) {
+SpriteBatch::Counts SpriteBatch::Draw(int index) {
   const Section& section = sections[static_cast<std::size_t>(index)];
   const std::size_t end = static_cast<std::size_t>(index) + 1 < sections.size()
                               ? sections[static_cast<std::size_t>(index) + 1].firstRun
                               : runs.size();
-  if (section.firstRun == end) return;
+  if (section.firstRun == end) return {};
   const FrameView& frame = section.view;
   program.Use();
   glUniformMatrix4fv(uViewProj, 1, GL_FALSE, &frame.viewProj[0][0]);
@@ -177,6 +178,10 @@ void SpriteBatch::Draw(int index) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+  Counts drawn;
+  drawn.calls = static_cast<long>(end - section.firstRun);
+  for (std::size_t i = section.firstRun; i < end; ++i) drawn.vertices += runs[i].count;
+  return drawn;
 }
 
 }  // namespace engine::gl

@@ -43,7 +43,12 @@ class SpriteBatch {
   void AddTo(FrameDigest& digest, int skipped = -1) const;
   // Sends every section's quads to the GPU: once a frame, before the first Draw.
   void Upload();
-  void Draw(int section);
+  struct Counts {
+    long calls = 0;
+    long vertices = 0;
+  };
+  // Draws one section; returns the draw calls and vertices it took.
+  Counts Draw(int section);
 
  private:
   struct SpriteVertex {
