@@ -21,7 +21,10 @@ void RaceRulesReadout::LateUpdate() {
   const packages::racing::RaceManager* m = manager.Get();
   const packages::racing::RaceRules* rules = m ? m->Rules() : nullptr;
   if (engine::Text* text = line.Get()) {
-    const std::string shown = rules ? rules->HudLine() : std::string();
+    // In capitals like the rest of the readouts (the rules name racers as they are named).
+    std::string shown = rules ? rules->HudLine() : std::string();
+    std::transform(shown.begin(), shown.end(), shown.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (text->GetText() != shown) text->SetText(shown);
     text->GetGameObject().SetActive(!shown.empty());
   }

@@ -2,7 +2,7 @@
 // The race type's own state on the race screen: the rules' line (the checkpoint clock, the
 // trap speeds, the drift points and combo, the time trial's clock and medal in reach, the
 // next elimination) under the lap clock, and a callout for a few seconds whenever a racer is
-// knocked out ("OUT: OPPONENT 2"). A circuit race has neither.
+// knocked out ("OUT: OPPONENT 2"), both in capitals. A circuit race has neither.
 #include <string>
 #include <vector>
 

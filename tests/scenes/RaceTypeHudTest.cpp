@@ -98,7 +98,7 @@ TEST_F(RaceTypeHudTest, EachRaceTypeShowsItsOwnLineAndColumn) {
     EXPECT_EQ(hud.rfind(c.line, 0), 0u) << type << ": " << hud;
     EXPECT_EQ(Shown("RaceRulesText"), !hud.empty()) << type;
     if (!hud.empty()) {
-      EXPECT_EQ(TextOf("RaceRulesText")->GetText(), hud) << type;
+      EXPECT_EQ(TextOf("RaceRulesText")->GetText(), Upper(hud)) << type;
     }
     MVL_GamePlay::Instance()->CompletePanel->SetActive(true);
     Step(1);
@@ -125,7 +125,7 @@ TEST_F(RaceTypeHudTest, AKnockedOutRacerIsCalledOutThenMarkedOutInTheResults) {
   StepSeconds(scenes::RaceRulesReadout::kCalloutSeconds + 0.5f);
   EXPECT_FALSE(Shown("RaceOutText"));
   // The rules' line names the racer out too.
-  EXPECT_EQ(TextOf("RaceRulesText")->GetText(), "OUT: " + out.name);
+  EXPECT_EQ(TextOf("RaceRulesText")->GetText(), "OUT: " + Upper(out.name));
 
   MVL_GamePlay::Instance()->CompletePanel->SetActive(true);
   Step(2);
