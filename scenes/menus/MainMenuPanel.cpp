@@ -117,16 +117,16 @@ GameObject& BuildExitScreen(GameObject& panel, Ref<MVL_MainMenu> menu) {
   return screen;
 }
 
-// The publisher's other games on either side of PLAY, each under a caption; all of it goes
-// with the other ads.
+// The publisher's other games side by side at the top right, above the car, each under a
+// caption; all of it goes with the other ads.
 void BuildCrossPromotion(GameObject& panel) {
   const CrossPromotionCatalogue catalogue = CrossPromotionCatalogue::Load();
   art::RegisterPromoIcons(catalogue);
-  const std::vector<PromoSlot> slots = {{{-640, 60}, {220, 220}}, {{640, 60}, {220, 220}}};
+  const std::vector<PromoSlot> slots = {{{560, 235}, {190, 190}}, {{810, 235}, {190, 190}}};
   GameObject& promos = CreateCrossPromotion(panel, catalogue, slots);
   for (std::size_t n = 0; n < slots.size() && n < catalogue.games.size(); ++n)
     ui::Label("CrossPromoCaption" + std::to_string(n), promos,
-              {slots[n].position + engine::Vec2{0, 150}, {320, 60}}, "OUR GAMES", 32);
+              {slots[n].position + engine::Vec2{0, 135}, {240, 50}}, "OUR GAMES", 30);
 }
 
 }  // namespace
@@ -144,8 +144,10 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
   };
 
   // The top 125 units belong to the banner ad; the coin box sits beside it at the right, as on
-  // the other panels, and everything else is centred below it.
-  ui::Label("GameTitle", panel, {{0, 310}, {1400, 180}}, "LANESHIFT", 140);
+  // the other panels. The title, PLAY and the main buttons make a column on the left, leaving
+  // the right half to the backdrop's car, and the settings row runs along the bottom.
+  constexpr float kColumnX = -480;
+  ui::Label("GameTitle", panel, {{kColumnX, 320}, {900, 160}}, "LANESHIFT", 130);
   GameObject& coins = CoinBox(panel, {700, 470}, {440, 100});
   // Empty until the balance is known, so the first showing sets it rather than counting to it.
   engine::Text& coinText = ui::Label("MainMenuCoins", coins, {{-20, 0}, {240, 90}}, "", 48);
@@ -153,9 +155,10 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
   coinTexts.push_back(&coinText);
   ActionButton("CoinPlusBtn", coins, {170, 0}, {80, 80}, "+", call(&MVL_MainMenu::CoinPlusBtn));
 
-  IconButton("PlayBtn", panel, {0, 60}, {520, 170}, "PLAY", art::MenuIconName(art::MenuIcon::Play),
-             call(&MVL_MainMenu::PlayBtn));
-  // Rows of equal buttons at an even pitch, centred on the screen's middle.
+  IconButton("PlayBtn", panel, {kColumnX, 140}, {600, 160}, "PLAY",
+             art::MenuIconName(art::MenuIcon::Play), call(&MVL_MainMenu::PlayBtn));
+  // Rows of equal buttons at an even pitch: two by two under PLAY, the settings row centred on
+  // the screen's middle.
   constexpr float kPitch = 320;
   auto rowX = [](int i, int count) { return (float(i) - float(count - 1) / 2) * kPitch; };
   const char* middle[][2] = {{"PlayerSelectionBtn", "GARAGE"},
@@ -169,8 +172,8 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
   GameObject* removeAds = nullptr;
   for (int i = 0; i < 4; ++i) {
     GameObject& button =
-        IconButton(middle[i][0], panel, {rowX(i, 4), -160}, {300, 120}, middle[i][1],
-                   art::MenuIconName(middleIcons[i]), call(middleOps[i]));
+        IconButton(middle[i][0], panel, {kColumnX + rowX(i % 2, 2), -30 - 140 * float(i / 2)},
+                   {300, 120}, middle[i][1], art::MenuIconName(middleIcons[i]), call(middleOps[i]));
     if (middleOps[i] == &MVL_MainMenu::RemoveAdsBtn) removeAds = &button;
   }
   const char* small[][2] = {{"SettingsBtn", "SETTINGS"},
@@ -185,7 +188,7 @@ MVL_MainMenu& BuildMainMenuPanel(GameObject& canvas, std::vector<engine::Text*>&
                                       art::MenuIcon::Privacy, art::MenuIcon::MoreGames,
                                       art::MenuIcon::Exit};
   for (int i = 0; i < 5; ++i)
-    IconButton(small[i][0], panel, {rowX(i, 5), -350}, {300, 100}, small[i][1],
+    IconButton(small[i][0], panel, {rowX(i, 5), -430}, {300, 100}, small[i][1],
                art::MenuIconName(smallIcons[i]), call(ops[i]));
 
   // Before the overlays, which must cover it.

@@ -28,6 +28,8 @@ using engine::Vec3;
 const Vec3 kPlace{400, 0, 0};
 // The car stands in the second lane from the left of a four-lane road.
 constexpr float kCarX = -1.75f;
+// Where the middle of the car shows, in half screen heights from the middle of the screen.
+constexpr engine::Vec2 kCarOnScreen{0.9f, -0.25f};
 
 constexpr Color kHaze{0.93f, 0.56f, 0.38f, 1};
 constexpr Color kZenith{0.13f, 0.14f, 0.34f, 1};
@@ -83,8 +85,25 @@ void BackdropOrbit::Update() {
 void BackdropOrbit::Place() {
   const float a = angle * engine::kPi / 180;
   const Vec3 eye = centre + Vec3(std::sin(a) * radius, height, std::cos(a) * radius);
+  const engine::Camera* camera = GetGameObject().GetComponent<engine::Camera>();
   GetTransform().Position(eye);
-  GetTransform().Rotation(engine::LookRotation(centre + lookOffset - eye));
+  GetTransform().Rotation(engine::LookRotation(
+      LookDirection(eye, centre + lookOffset, frameAt, camera ? camera->FieldOfView() : 60)));
+}
+
+Vec3 BackdropOrbit::LookDirection(const Vec3& eye, const Vec3& point, engine::Vec2 frameAt,
+                                  float fieldOfViewDegrees) {
+  // The point's direction as the camera must see it, then the pitch and the yaw (no roll) that
+  // turn that direction onto the point's direction in the world.
+  const float t = std::tan(fieldOfViewDegrees * engine::kPi / 360);
+  const Vec3 seen = glm::normalize(Vec3(frameAt.x * t, frameAt.y * t, 1));
+  const Vec3 world = glm::normalize(point - eye);
+  const float rho = std::hypot(seen.y, seen.z);
+  const float pitch =
+      std::asin(std::clamp(world.y / rho, -1.0f, 1.0f)) - std::atan2(seen.y, seen.z);
+  const float pitchedZ = -seen.y * std::sin(pitch) + seen.z * std::cos(pitch);
+  const float yaw = std::atan2(world.x, world.z) - std::atan2(seen.x, pitchedZ);
+  return {std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
 }
 
 void BackdropSwitch::OnEnable() {
@@ -177,6 +196,10 @@ void BuildMenuBackdrop(GameObject& mainPanel) {
   cache.PictureScale(0.5f);
   auto& orbit = cameraObject.AddComponent<BackdropOrbit>();
   orbit.centre = kPlace + Vec3(kCarX, 0, 0);
+  // The main panel's buttons keep the left of the screen; the car stands in the right half,
+  // low, clear of the promotion icons above it and the settings row below.
+  orbit.frameAt = kCarOnScreen;
+  orbit.radius = 9.5f;
   orbit.Place();
   BuildSky(root, orbit.centre + Vec3(0, orbit.height, 0));
   root.SetActive(false);

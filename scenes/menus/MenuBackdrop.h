@@ -21,11 +21,17 @@ class Light;
 
 namespace scenes::menu {
 
-// Circles its object around a point at a steady pace in real time, looking at it.
+// Circles its object around a point at a steady pace in real time, turned so that the point
+// stays at one place on the screen: the menu's buttons keep the left of the screen and the car
+// stands clear of them on the right, whichever way the camera faces.
 class BackdropOrbit : public engine::Behaviour {
  public:
   engine::Vec3 centre{0};
-  engine::Vec3 lookOffset{0, 1.9f, 0};
+  // The point held in frame, above the centre: the middle of the car's body.
+  engine::Vec3 lookOffset{0, 0.65f, 0};
+  // Where that point sits on the screen, from the middle, in half screen heights (so the same
+  // place in the menu's reference units at any aspect); right and up are positive.
+  engine::Vec2 frameAt{0};
   float radius = 10.5f;
   float height = 1.5f;
   float degreesPerSecond = 6;
@@ -34,6 +40,9 @@ class BackdropOrbit : public engine::Behaviour {
   void Update() override;
   // Places the object for the current angle.
   void Place();
+  // The way to look from `eye` for `point` to show at `frameAt` under a vertical field of view.
+  static engine::Vec3 LookDirection(const engine::Vec3& eye, const engine::Vec3& point,
+                                    engine::Vec2 frameAt, float fieldOfViewDegrees);
 };
 
 class BackdropSwitch : public engine::Behaviour {
