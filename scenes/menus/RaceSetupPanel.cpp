@@ -83,6 +83,27 @@ void BuildFreeModePanel(GameObject& panel, ModeSelection& setup, Ref<ModeSelecti
   setup.BuyButton->SetActive(false);
 }
 
+// What each way to race is, in the space the career and free-ride panels take once one is
+// chosen, so a first look at the screen is not an empty page.
+GameObject& BuildModeGuide(GameObject& panel) {
+  GameObject& guide =
+      ui::Panel("ModeGuide", panel, {{0, -150}, {1500, 540}}, ui::CurrentTheme().palette.panel)
+          .GetGameObject();
+  ui::Label("ModeGuideTitle", guide, {{0, 200}, {1300, 80}}, "HOW WILL YOU RACE?", 52);
+  const std::string ways[][2] = {
+      {"CAREER", "Twelve levels in a row; each finish unlocks the next."},
+      {"FREE RIDE", "Any track you own, with its laps and opponents."},
+      {"ENDLESS", "The highway through five regions, until time or hits run out."},
+      {"DAILY", "Today's road (" + daily::TodayUtc() + " UTC), the same for every player."}};
+  float y = 90;
+  for (const auto& way : ways) {
+    ui::Label(way[0] + "Guide", guide, {{-520, y}, {300, 60}}, way[0], 38);
+    ui::Label(way[0] + "GuideText", guide, {{170, y}, {1060, 60}}, way[1], 34);
+    y -= 95;
+  }
+  return guide;
+}
+
 }  // namespace
 
 ModeSelection& BuildRaceSetupPanel(GameObject& canvas) {
@@ -110,6 +131,8 @@ ModeSelection& BuildRaceSetupPanel(GameObject& canvas) {
     if (self) self->OnClickBack();
   });
 
+  // Under the career and free-ride panels, which cover it should either show without a click.
+  Ref<GameObject> guideRef = &BuildModeGuide(panel);
   GameObject& career = ui::Panel("CareerModePanel", panel, {{0, -150}, {1500, 540}},
                                  ui::CurrentTheme().palette.panel)
                            .GetGameObject();
@@ -121,27 +144,30 @@ ModeSelection& BuildRaceSetupPanel(GameObject& canvas) {
     if (self) self->OnClickCareerModeButton();
   });
 
-  // Career and free share the space under the mode buttons: each mode button first clears the
-  // other panel. Endless leaves the screen, so it changes nothing here.
+  // Career and free share the space under the mode buttons with the guide: each mode button
+  // first clears the other panel and the guide. Endless leaves the screen, so it changes
+  // nothing here. The four buttons make one row centred under the title.
   Ref<GameObject> careerRef = &career;
+  constexpr engine::Vec2 kModeSize{360, 130};
   auto modeButton = [&](const std::string& name, float x, const std::string& caption, int mode) {
-    ActionButton(name, panel, {x, 225}, {380, 130}, caption, [self, careerRef, mode] {
+    ActionButton(name, panel, {x, 225}, kModeSize, caption, [self, careerRef, guideRef, mode] {
       if (!self) return;
+      if (guideRef) guideRef->SetActive(false);
       if (mode == 0 && self->FreeModePanel) self->FreeModePanel->SetActive(false);
       if (mode == 1 && careerRef) careerRef->SetActive(false);
       self->OnClickModeButton(mode);
     });
   };
-  modeButton("CareerModeButton", -450, "CAREER", 0);
-  modeButton("FreeModeButton", 0, "FREE RIDE", 1);
-  ActionButton("OnClickEndlessModeButton", panel, {450, 225}, {380, 130}, "ENDLESS", [self] {
+  modeButton("CareerModeButton", -600, "CAREER", 0);
+  modeButton("FreeModeButton", -200, "FREE RIDE", 1);
+  ActionButton("OnClickEndlessModeButton", panel, {200, 225}, kModeSize, "ENDLESS", [self] {
     if (!self) return;
     daily::ClearChosen();
     self->OnClickModeButton(2);
     self->OnClickEndlessModeButton();
   });
   // Today's road (UTC), the same for every player: an endless run from the day's seed.
-  ActionButton("OnClickDailyButton", panel, {790, 225}, {260, 130}, "DAILY", [self] {
+  ActionButton("OnClickDailyButton", panel, {600, 225}, kModeSize, "DAILY", [self] {
     if (!self) return;
     daily::ChooseToday();
     self->OnClickModeButton(2);
