@@ -22,6 +22,7 @@
 #include "scenes/EndlessBuild.h"
 #include "scenes/RunGhost.h"
 #include "scenes/Scenes.h"
+#include "scenes/endless/PlayerFrameCheck.h"
 #include "scenes/endless/RoadBuilder.h"
 #include "scenes/endless/TrafficBuilder.h"
 
@@ -43,6 +44,8 @@ void BuildCameraAndLights(const EndlessSettings& settings) {
   follow.yawAngle = settings.cameraTilt;
   follow.minFov = follow.currentFov = settings.minFov;
   follow.maxFov = settings.maxFov;
+  // After the follow and the shake: where the car shows in the picture they leave.
+  cameraObject.AddComponent<PlayerFrameCheck>();
 
   engine::GameObject& sun = engine::GameObject::Create("Sun");
   sun.GetTransform().EulerAngles(engine::Vec3(50, -30, 0));

@@ -2,6 +2,8 @@
 # Starts the windowed game under a virtual X server (Mesa's software renderer), saves a
 # screenshot of every registered scene and checks the pictures: none blank or of one colour,
 # the RenderTest scene's timer text drawn in the top bar, and lane 0 on the left of the screen.
+# Then a seeded endless run on autopilot that takes hits: the player's car stays inside the
+# chase camera's picture in every frame, at a desktop window's shape and a phone's.
 set -euo pipefail
 game="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -53,6 +55,29 @@ if [ -f "$rt" ]; then
   python3 "$here/png_check.py" "$rt" sides || status=1
 else
   echo "window_smoke: the RenderTest scene was not pictured" >&2
+  status=1
+fi
+# Every frame of the run projects the car's meshes through the chase camera; the report keeps
+# the box they reached and the frames where any corner left the picture.
+run="$dir/endless-frame.json"
+if "$game" --headless --data-dir "$dir/data-frame" --scene Endless --autopilot --seed 5 \
+    --seconds 60 --report "$run" 2>"$dir/endless-frame.log"; then
+  python3 - "$run" <<'PY' || status=1
+import json, sys
+report = json.load(open(sys.argv[1]))
+frame, run = report["playerFrame"], report["endless"]
+assert run["hitsLeft"] < 3, f"the run took no hit: {run}"
+assert frame["frames"] >= 3500, frame
+for shape in ("1280x720", "844x390"):
+    seen = frame[shape]
+    assert seen["framesOutside"] == 0, f"{shape}: the car left the picture: {seen}"
+    assert 0 <= seen["left"] < seen["right"] <= 1 and 0 <= seen["bottom"] < seen["top"] <= 1, seen
+print("window_smoke: the car stayed in the picture for", frame["frames"], "frames with",
+      3 - run["hitsLeft"], "hit(s)")
+PY
+else
+  echo "window_smoke: the seeded endless run did not run:" >&2
+  cat "$dir/endless-frame.log" >&2
   status=1
 fi
 exit $status
