@@ -8,6 +8,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
 #include "game/menus/MVL_InAppController.h"
+#include "game/monetization/SafeArea.h"
 #include "packages/iap/PurchaseButton.h"
 
 namespace {
@@ -28,6 +29,8 @@ MVL_InAppController* CreateInAppControllerObject(engine::GameObject* parent) {
   engine::Ref<MVL_InAppController> self = &controller;
 
   engine::GameObject& window = ui::Cover("UIPurchaseWindow", root, palette.dim).GetGameObject();
+  // Both dimmed covers reach the window's edges past the reference area.
+  window.AddComponent<SafeArea>();
   engine::GameObject& frame =
       ui::Window("PurchaseFrame", window, {{0, 0}, {1100, 480}}).GetGameObject();
   Label("PurchaseTitle", frame, {{0, 160}, {900, 100}}, "Unlock this item", 64);
@@ -82,6 +85,7 @@ MVL_InAppController* CreateInAppControllerObject(engine::GameObject* parent) {
   // The dialog is the whole screen: its dimmed backdrop holds off clicks on the window and the
   // menus while a message shows, and its box sits in the middle, drawn over both.
   engine::GameObject& dialog = ui::Cover("MessageDialog", root, palette.dim).GetGameObject();
+  dialog.AddComponent<SafeArea>();
   engine::GameObject& box =
       ui::Window("MessageFrame", dialog, {{0, 0}, {1300, 400}}).GetGameObject();
   controller.MessageText = &Label("MessageText", box, {{0, 55}, {1200, 220}}, "", 44);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
@@ -25,6 +26,7 @@ struct Views {
   engine::Ref<engine::Text> countdown;
   engine::Ref<engine::Button> close;
   engine::Ref<engine::Button> skip;
+  engine::Ref<engine::RectTransform> backdrop;
   const Overlay* shownFor = nullptr;
   engine::Ref<engine::GameObject> bannerCanvas;
   std::vector<engine::Ref<engine::GameObject>> strips;
@@ -45,7 +47,9 @@ void BuildCard(Views& v, const Overlay& overlay) {
   auto& card = engine::GameObject::Create("AdOverlay");
   engine::DontDestroyOnLoad(card);
   card.AddComponent<engine::Canvas>().SortingOrder(kAdOverlaySortingOrder);
-  engine::ui::Cover("AdBackdrop", card, engine::ui::CurrentTheme().palette.adCard);
+  v.backdrop = engine::ui::Cover("AdBackdrop", card, engine::ui::CurrentTheme().palette.adCard)
+                   .GetGameObject()
+                   .GetComponent<engine::RectTransform>();
   Label("AdTitle", card, {{0, 0}, {1400, 120}, {0.5f, 0.6f}}, "Advertisement", 72);
   Label("AdNetworkText", card, {{0, 0}, {1400, 60}}, overlay.Network() + " · " + overlay.Unit(),
         32);
@@ -63,6 +67,13 @@ void BuildCard(Views& v, const Overlay& overlay) {
 }
 
 void UpdateCard(Views& v, const Overlay& overlay) {
+  // A full-screen ad covers the whole window, past the reference area on a wide or tall one.
+  if (engine::RectTransform* backdrop = v.backdrop.Get()) {
+    const engine::Rect window = WindowArea();
+    const engine::Rect reference{0, 0, engine::kReferenceWidth, engine::kReferenceHeight};
+    backdrop->SizeDelta({window.width - reference.width, window.height - reference.height});
+    backdrop->AnchoredPosition(window.Center() - reference.Center());
+  }
   const int seconds = static_cast<int>(std::ceil(overlay.SecondsLeft()));
   std::string text;
   if (overlay.GetKind() == Overlay::Kind::Rewarded)

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
+#include "game/monetization/SafeArea.h"
 #include "scenes/art/MenuIcons.h"
 #include "scenes/menus/MenuPanels.h"
 
@@ -20,6 +21,9 @@ engine::GameObject& FullScreenPanel(const std::string& name, engine::GameObject&
                                     bool active) {
   engine::GameObject& panel = engine::GameObject::Create(name, &canvas);
   panel.AddComponent<engine::RectTransform>().Stretch();
+  // The page and the dimming of its windows reach the window's edges on a screen wider or
+  // taller than the reference area; the content stays centred in it.
+  panel.AddComponent<SafeArea>();
   panel.SetActive(active);
   return panel;
 }
