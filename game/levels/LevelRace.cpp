@@ -1,9 +1,12 @@
 #include "game/levels/LevelRace.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/levels/CarHealth.h"
 #include "game/levels/Level.h"
 #include "game/levels/MVL_GamePlay.h"
@@ -56,7 +59,12 @@ void LevelRace::Start() {
     car->InputSource(packages::vehicle::CarInputSource::External);
     auto& driver = car->GetGameObject().AddComponent<packages::vehicle::AiDriver>();
     driver.Path(path);
-    driver.SpeedFactor(autopilotSpeedFactor);
+    driver.Skill(autopilotSkill);
+    const std::uint64_t seed = engine::Random::CurrentSeed() * 0x9e3779b97f4a7c15ull;
+    driver.MistakeSeed(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
+    std::vector<engine::Ref<packages::vehicle::CarController>> field;
+    for (const packages::racing::Racer& racer : race->Racers()) field.push_back(racer.car);
+    driver.Rivals(std::move(field));
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "packages/vehicle/AiSkill.h"
 
 namespace packages::racing {
 class RaceManager;
@@ -23,9 +24,11 @@ class FinishTrigger;
 class LevelRace : public engine::Behaviour {
  public:
   engine::Ref<packages::racing::RaceManager> manager;
-  // The player's car drives itself along the path (headless runs).
+  // The player's car drives itself along the path (headless runs), as a good player would: the
+  // car's full speed, a little grip kept in hand, a human's reaction and the odd slip, drawn
+  // from the run's seed; it keeps its gap to the field and passes as the opponents do.
   bool autopilotPlayer = false;
-  float autopilotSpeedFactor = 1.0f;
+  packages::vehicle::AiSkill autopilotSkill{1, 0.04f, 0.15f, 1};
   // The road's half width, for the steering assist that keeps the player's car on it.
   float roadHalfWidth = 6;
 

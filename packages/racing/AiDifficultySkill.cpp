@@ -7,10 +7,11 @@ namespace packages::racing {
 
 namespace {
 // Within kCloseLegs of the player the band does nothing; beyond, it grows kPacePerLeg a leg up
-// to kMostPace either way.
-constexpr double kCloseLegs = 3;
-constexpr double kPacePerLeg = 0.01;
-constexpr double kMostPace = 0.05;
+// to kMostPace either way. It starts a leg away, so a driver a few car lengths behind the
+// player still gets the little it needs to have a go at passing.
+constexpr double kCloseLegs = 1;
+constexpr double kPacePerLeg = 0.015;
+constexpr double kMostPace = 0.06;
 }  // namespace
 
 vehicle::AiSkill SkillFor(AiDifficulty difficulty, const vehicle::AiSkill& custom) {
@@ -20,7 +21,9 @@ vehicle::AiSkill SkillFor(AiDifficulty difficulty, const vehicle::AiSkill& custo
     case AiDifficulty::Meduim:
       return {0.9f, 0.12f, 0.25f, 1.5f};
     case AiDifficulty::Hard:
-      return {1.03f, 0.02f, 0.1f, 0.4f};
+      // More grip in bends than its share of top speed alone gives: a match for a good player
+      // through the corners, who gets away again on the straights.
+      return {1.05f, 0.02f, 0.1f, 0.4f};
     case AiDifficulty::Custom:
       break;
   }

@@ -109,6 +109,7 @@ void RaceManager::Awake() {
                       {"position", r.position},
                       {"lapsCompleted", r.lapsCompleted},
                       {"finished", r.finished},
+                      {"finishTime", r.finished ? nlohmann::ordered_json(r.finishTime) : nullptr},
                       {"putBacks", r.putBacks}});
     j["stateHash"] = RaceStateHash(racers);
     if (rules) {

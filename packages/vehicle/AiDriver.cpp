@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collision.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/WaypointContainer.h"
 
@@ -26,9 +27,31 @@ constexpr float kStandingGap = 2;
 constexpr float kTimeGap = 0.35f;  // seconds
 constexpr float kInTheWay = 2.4f;
 constexpr float kAlongside = 4.5f;
-constexpr float kPassOffset = 2.6f;
+constexpr float kPassOffset = 3.2f;
+constexpr float kWidestPass = 4;  // the furthest from the path a pass goes
 constexpr float kShiftRate = 2.5f;    // metres per second
 constexpr float kClosingRate = 1.2f;  // per second: how firmly a short gap is opened again
+// Defending: a rival up to kDefendReach behind (and more than kDefendGap clear), closing faster
+// than kDefendClosing and pulled out more than kDefendPullOut to one side, is about to pass;
+// the driver drifts up to kDefendStep toward that side at kDefendRate, no further than its
+// racing line's width and never into the lane the rival holds, and gives way once it is close.
+constexpr float kDefendReach = 14;
+constexpr float kDefendGap = 2;  // metres clear behind it, or it gives way
+constexpr float kDefendClosing = 0.5f;  // metres per second
+constexpr float kDefendPullOut = 0.8f;
+constexpr float kDefendStep = 1.5f;
+constexpr float kDefendRate = 1;  // metres per second
+// A shunt: a blow of more than kShuntSpeed across the car, or its heading more than
+// kShuntHeading off the path. The driver then backs off to kRecoverShare of its speed (no less
+// than kRecoverSpeed) and steers back to its line at kRecoverShiftRate, for kRecoverSeconds
+// and until it heads along the path again within kRecoveredHeading.
+constexpr float kShuntSpeed = 2;         // metres per second
+constexpr float kShuntHeading = 0.6f;    // radians, about 35 degrees
+constexpr float kRecoveredHeading = 0.2f;
+constexpr float kRecoverShare = 0.6f;
+constexpr float kRecoverSpeed = 8;       // metres per second
+constexpr float kRecoverShiftRate = 5;   // metres per second
+constexpr float kRecoverSeconds = 1.2f;
 // The racing line looks kLineReach metres ahead; a bend's pull (the sines of its turns) is
 // kLineGain metres each.
 constexpr float kLineReach = 45;
@@ -144,39 +167,126 @@ float AiDriver::KeepGap(const CarController& self, const Vec3& along, float spee
   // side and turned toward each other only the one behind gives way.
   const Vec3 right(along.z, 0, -along.x);
   const Vec3 position = GetTransform().Position();
+  Vec3 facing = Flat(GetTransform().Forward());
+  facing = glm::length(facing) > 1e-3f ? glm::normalize(facing) : along;
+  const Vec3 facingRight(facing.z, 0, -facing.x);
   const float keep = kStandingGap + (kTimeGap + skill.reactionTime) * std::max(0.0f, speed);
   const float range = kCarLength + keep + 2 * std::max(0.0f, speed);
   float limit = top;
   float nearest = range;
   float passSide = 0;
+  // The nearest rival ahead in its way, passed on the side away from it.
+  float blocker = range;
+  float blockerSide = 0;
+  // Where across the path the rival to pass is, metres right of it.
+  float blockerAt = 0, passFrom = 0;
+  // The nearest rival behind about to pass, and the side it pulled out to.
+  float chaser = kDefendReach;
+  float chaserSide = 0, chaserAt = 0;
   // Whether a rival takes the lane kPassOffset to either side, to pass on the free one.
   bool taken[2] = {false, false};  // left, right
+  bool holdLeft = false, holdRight = false;
   for (const engine::Ref<CarController>& ref : rivals) {
     const CarController* rival = ref.Get();
     if (!rival || rival == &self || !rival->GetGameObject().ActiveInHierarchy()) continue;
     const Vec3 offset = Flat(rival->GetTransform().Position() - position);
     const float ahead = glm::dot(offset, along), across = glm::dot(offset, right);
-    if (ahead < -kCarLength || ahead > range || std::fabs(across) > kAlongside) continue;
-    if (ahead > 0 && std::fabs(across) < kInTheWay) {
-      const float gap = ahead - kCarLength;
+    if (ahead < -kCarLength) {
+      if (-ahead < chaser && -ahead > kCarLength + kDefendGap &&
+          std::fabs(across) > kDefendPullOut && std::fabs(across) < kAlongside &&
+          rival->ForwardSpeed() > speed + kDefendClosing) {
+        chaser = -ahead;
+        chaserSide = across > 0 ? 1.0f : -1.0f;
+        chaserAt = sideStep + across;
+      }
+      continue;
+    }
+    if (ahead > range || std::fabs(across) > kAlongside) continue;
+    // In its way along the path, or in front of its nose (which in a bend points elsewhere).
+    const float nose = glm::dot(offset, facing), noseAcross = glm::dot(offset, facingRight);
+    const bool inTheWay = (ahead > 0 && std::fabs(across) < kInTheWay) ||
+                          (nose > 0 && nose < kCarLength + keep && std::fabs(noseAcross) < kInTheWay);
+    if (inTheWay) {
+      const float gap = std::max(ahead, nose) - kCarLength;
       limit = std::min(limit, std::max(0.0f, rival->ForwardSpeed() + kClosingRate * (gap - keep)));
+      if (ahead < blocker) {
+        blocker = ahead;
+        blockerAt = sideStep + across;
+        // Straight behind it, the inside of the bend ahead is the way past.
+        const float side = std::fabs(across) < 0.5f && lineOffset != 0 ? -lineOffset : across;
+        blockerSide = side > 0 ? -1.0f : 1.0f;
+      }
     }
     if (std::fabs(across - kPassOffset) < kInTheWay) taken[1] = true;
     if (std::fabs(across + kPassOffset) < kInTheWay) taken[0] = true;
-    if (std::fabs(ahead) < nearest) {
-      nearest = std::fabs(ahead);
+    if (ahead < 0) {
+      // Beside it and a little behind: the rival is the one to give way; this driver only
+      // moves no closer to it.
+      (across > 0 ? holdRight : holdLeft) = true;
+      continue;
+    }
+    if (ahead < nearest) {
+      nearest = ahead;
       passSide = across > 0 ? -1.0f : 1.0f;
+      passFrom = sideStep + across;
     }
   }
-  // Away from the nearest rival, unless that side is taken and the other is free (a driver on a
+  // Clear of the cars beside it, the car in its way decides the side to pass on.
+  if (blockerSide != 0 && nearest > kCarLength) {
+    passSide = blockerSide;
+    passFrom = blockerAt;
+  }
+  // Away from that rival, unless that side is taken and the other is free (a driver on a
   // racing line only: one on the path keeps to the side away from the nearest).
   if (lineHalfWidth > 0 && passSide != 0 && taken[passSide > 0 ? 1 : 0] &&
       !taken[passSide > 0 ? 0 : 1])
     passSide = -passSide;
-  const float aim = passSide != 0 ? passSide * kPassOffset : lineOffset;
-  const float step = kShiftRate * engine::Time::FixedDeltaTime();
+  // Passing: its own line when that clears the rival already, else just clear of it.
+  float aim = lineOffset;
+  if (passSide != 0) {
+    const float clear = passFrom + passSide * kPassOffset;
+    aim = passSide > 0 ? std::max(lineOffset, clear) : std::min(lineOffset, clear);
+    // A driver without a racing line passes a lane's width off the path.
+    const float widest = lineHalfWidth > 0 ? kWidestPass : kPassOffset;
+    aim = std::clamp(aim, -widest, widest);
+  }
+  float rate = kShiftRate;
+  defending = false;
+  if (passSide == 0 && chaserSide != 0 && lineHalfWidth > 0) {
+    // Toward the chaser's side, but never into the lane it holds.
+    const float room = chaserAt - chaserSide * kPassOffset;
+    const float toward = chaserSide > 0 ? std::min(lineOffset + kDefendStep, room)
+                                        : std::max(lineOffset - kDefendStep, room);
+    if ((toward - lineOffset) * chaserSide > 0) {
+      aim = std::clamp(toward, -lineHalfWidth, lineHalfWidth);
+      rate = kDefendRate;
+      defending = true;
+    }
+  }
+  if (holdRight) aim = std::min(aim, std::max(sideStep, -kPassOffset));
+  if (holdLeft) aim = std::max(aim, std::min(sideStep, kPassOffset));
+  const float step = rate * engine::Time::FixedDeltaTime();
   sideStep += std::clamp(aim - sideStep, -step, step);
   return limit;
+}
+
+void AiDriver::OnCollisionEnter(const engine::Collision& collision) {
+  // A blow across the car (from a rival or a barrier), not the road under it.
+  for (const engine::ContactPoint& contact : collision.contacts) {
+    if (std::fabs(contact.normal.y) > 0.5f) continue;
+    if (std::fabs(glm::dot(collision.relativeVelocity, contact.normal)) > kShuntSpeed) {
+      Shunted();
+      return;
+    }
+  }
+}
+
+void AiDriver::Shunted() {
+  if (recoverLeft <= 0) {
+    const auto* car = GetComponent<CarController>();
+    recoverSpeed = std::max(kRecoverSpeed, kRecoverShare * (car ? car->ForwardSpeed() : 0));
+  }
+  recoverLeft = kRecoverSeconds;
 }
 
 void AiDriver::FixedUpdate() {
@@ -220,9 +330,30 @@ void AiDriver::FixedUpdate() {
   const Vec3 leg = Flat(p->Point(current) - segmentStart);
   const Vec3 along = glm::length(leg) > 1e-3f ? glm::normalize(leg) : t.Forward();
   lineOffset = RacingLine(position);
+  const float dt = engine::Time::FixedDeltaTime();
+  // Knocked off its heading: a shunt, whether or not a blow was felt.
+  const Vec3 heading = Flat(t.Forward());
+  const float headingError =
+      glm::length(heading) > 1e-3f
+          ? std::acos(std::clamp(glm::dot(glm::normalize(heading), along), -1.0f, 1.0f))
+          : 0;
+  if (headingError > kShuntHeading && speed > 1) Shunted();
   float gapLimit = top;
-  if (rivals.empty()) {
-    const float step = kShiftRate * engine::Time::FixedDeltaTime();
+  if (recoverLeft > 0) {
+    // Back to its own line first; rivals and defending wait until it heads along the path.
+    recoverLeft -= dt;
+    if (recoverLeft <= 0 && headingError > kRecoveredHeading) recoverLeft = dt;
+    if (!rivals.empty()) {
+      const float kept = sideStep;
+      gapLimit = KeepGap(*car, along, speed, top);
+      sideStep = kept;
+    }
+    const float step = kRecoverShiftRate * dt;
+    sideStep += std::clamp(lineOffset - sideStep, -step, step);
+    defending = false;
+    gapLimit = std::min(gapLimit, recoverSpeed);
+  } else if (rivals.empty()) {
+    const float step = kShiftRate * dt;
     sideStep += std::clamp(lineOffset - sideStep, -step, step);
   } else {
     gapLimit = KeepGap(*car, along, speed, top);
@@ -236,9 +367,10 @@ void AiDriver::FixedUpdate() {
   const float wheelbase = 2 * car->Settings().halfWheelbase;
   const float angle = std::atan2(2 * wheelbase * std::sin(alpha), distance);
   const float lock = std::max(1e-3f, car->CurrentMaxSteerAngle());
-  Slip(engine::Time::FixedDeltaTime());
+  Slip(dt);
   const float steer = std::clamp(angle / lock + slipSteer, -1.0f, 1.0f);
 
+  gapSpeed = gapLimit;
   targetSpeed = std::min(CornerLimitedSpeed(position, speed, top), gapLimit);
   const float error = targetSpeed - speed;
   CarInput input;

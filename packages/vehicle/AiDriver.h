@@ -9,6 +9,10 @@
 // a racing line, cutting toward the inside of each bend ahead. Its skill (AiSkill.h) sets how
 // fast it goes, how much grip it keeps in hand, how late it acts on a bend and how often it
 // slips; the slips come from its own seeded numbers, so a seeded race slips the same way.
+// Defending its place, it drifts a little toward the side a rival behind pulls out to, within
+// its racing line's width, and gives way once that rival is alongside. After a shunt (a blow
+// across the car, or its heading knocked well off the path) it backs off and steers back to
+// its line before it races again; the race's put-back stays the last resort.
 #include <cstdint>
 #include <vector>
 
@@ -51,10 +55,16 @@ class AiDriver : public engine::Behaviour {
   float SideStep() const { return sideStep; }
   // Where it aims across the path for its racing line, metres right of it (negative: left).
   float LineOffset() const { return lineOffset; }
+  // Whether it drifts toward a rival behind that is about to pass (a driver on a racing line).
+  bool Defending() const { return defending; }
+  // Whether it is getting over a shunt: backing off and steering back to its line.
+  bool Recovering() const { return recoverLeft > 0; }
   // Index of the waypoint it drives toward.
   int CurrentWaypoint() const { return current; }
   // The speed it wanted in the latest step, metres per second.
   float TargetSpeed() const { return targetSpeed; }
+  // The speed the gap to the rivals allowed in the latest step, metres per second.
+  float GapSpeed() const { return gapSpeed; }
 
   // The fastest speed at which a driver that brakes at braking m/s² can still slow to a bend's
   // speed (the speed that holds grip m/s² sideways on its curvature, 1/m) in the distance to
@@ -63,6 +73,7 @@ class AiDriver : public engine::Behaviour {
                             float reactionTime);
 
   void FixedUpdate() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
   float CornerLimitedSpeed(const engine::Vec3& position, float speed, float top) const;
@@ -75,6 +86,8 @@ class AiDriver : public engine::Behaviour {
   // the nearest one ahead or beside, along is the path's direction; returns the speed limit the
   // gap allows.
   float KeepGap(const CarController& self, const engine::Vec3& along, float speed, float top);
+  // Starts (or prolongs) the backing off after a shunt.
+  void Shunted();
 
   engine::Ref<WaypointContainer> path;
   AiSkill skill;
@@ -89,8 +102,12 @@ class AiDriver : public engine::Behaviour {
   float braking = 7;
   int current = -1;
   float targetSpeed = 0;
+  float gapSpeed = 0;
   std::vector<engine::Ref<CarController>> rivals;
   float sideStep = 0;
+  bool defending = false;
+  float recoverLeft = 0;  // seconds of backing off after a shunt
+  float recoverSpeed = 0;
 };
 
 }  // namespace packages::vehicle

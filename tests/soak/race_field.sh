@@ -4,7 +4,7 @@
 # level catalogue puts that level first with that difficulty, so a fresh data folder races it.
 # Prints, by circuit and difficulty, the autopilot player's average place, the overtakes a race
 # (position changes), opponents that did not finish, and put-backs; exits non-zero when an
-# opponent did not finish or the player places better against Hard than against Easy.
+# opponent did not finish or the player does not place worse against Hard than against Easy.
 # Usage: tests/soak/race_field.sh GAME [SEEDS (default 20)] [PARALLEL RUNS (default 4)]
 set -euo pipefail
 game="$(realpath "${1:?usage: race_field.sh GAME [SEEDS] [PARALLEL]}")"
@@ -78,7 +78,7 @@ for level in range(count):
         print(f"{names[level]:<16} {difficulty:<5} {races:>5} {mean:>6.2f} "
               f"{statistics.mean(passes) if passes else 0:>10.1f} "
               f"{f'{min(passes)}-{max(passes)}' if passes else '-':>8} {dnf:>8} {putbacks:>9}")
-    ok = ok and places["Hard"] >= places["Easy"]
+    ok = ok and places["Hard"] > places["Easy"]
 print("bounds:", "met" if ok else "NOT met")
 sys.exit(0 if ok else 1)
 PY

@@ -107,8 +107,8 @@ TEST(RubberBandTest, NudgesOnlyTheFarOnesAndOnlyALittle) {
     double legsBehind;
     float pace;
   } cases[] = {
-      {0, 1},      {3, 1},      {-3, 1},      {5, 1.02f},
-      {-5, 0.98f}, {40, 1.05f}, {-40, 0.95f}, {std::numeric_limits<double>::quiet_NaN(), 1}};
+      {0, 1},      {1, 1},      {-1, 1},      {3, 1.03f},
+      {-3, 0.97f}, {40, 1.06f}, {-40, 0.94f}, {std::numeric_limits<double>::quiet_NaN(), 1}};
   for (const auto& c : cases)
     EXPECT_NEAR(RubberBandPace(c.legsBehind), c.pace, 1e-5f) << c.legsBehind;
 }
