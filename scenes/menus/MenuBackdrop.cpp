@@ -85,10 +85,21 @@ void BackdropOrbit::Update() {
 void BackdropOrbit::Place() {
   const float a = angle * engine::kPi / 180;
   const Vec3 eye = centre + Vec3(std::sin(a) * radius, height, std::cos(a) * radius);
-  const engine::Camera* camera = GetGameObject().GetComponent<engine::Camera>();
+  engine::Camera* camera = GetGameObject().GetComponent<engine::Camera>();
+  constexpr float kWide = 16.0f / 9;
+  const float aspect = camera ? camera->Aspect() : kWide;
+  float fov = fieldOfView;
+  engine::Vec2 at = frameAt;
+  if (aspect < kWide) {
+    // The menu's reference area fits the width here: the same place in it is nearer the
+    // middle in half screen heights, and the wider view keeps the car's size in it.
+    const float t = std::tan(fieldOfView * engine::kPi / 360) * kWide / aspect;
+    fov = 2 * std::atan(t) * 180 / engine::kPi;
+    at *= aspect / kWide;
+  }
+  if (camera && camera->FieldOfView() != fov) camera->FieldOfView(fov);
   GetTransform().Position(eye);
-  GetTransform().Rotation(engine::LookRotation(
-      LookDirection(eye, centre + lookOffset, frameAt, camera ? camera->FieldOfView() : 60)));
+  GetTransform().Rotation(engine::LookRotation(LookDirection(eye, centre + lookOffset, at, fov)));
 }
 
 Vec3 BackdropOrbit::LookDirection(const Vec3& eye, const Vec3& point, engine::Vec2 frameAt,
@@ -199,6 +210,7 @@ void BuildMenuBackdrop(GameObject& mainPanel) {
   // The main panel's buttons keep the left of the screen; the car stands in the right half,
   // low, clear of the promotion icons above it and the settings row below.
   orbit.frameAt = kCarOnScreen;
+  orbit.fieldOfView = camera.FieldOfView();
   orbit.radius = 9.5f;
   orbit.Place();
   BuildSky(root, orbit.centre + Vec3(0, orbit.height, 0));

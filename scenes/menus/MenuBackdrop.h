@@ -32,6 +32,9 @@ class BackdropOrbit : public engine::Behaviour {
   // Where that point sits on the screen, from the middle, in half screen heights (so the same
   // place in the menu's reference units at any aspect); right and up are positive.
   engine::Vec2 frameAt{0};
+  // The camera's vertical field of view on a window of 16:9 or wider; a narrower one (a
+  // tablet's 4:3) widens it to keep the same sideways view, so the car stays in frame.
+  float fieldOfView = 40;
   float radius = 10.5f;
   float height = 1.5f;
   float degreesPerSecond = 6;
