@@ -25,6 +25,13 @@ bool Picture::Shows(std::uint64_t wanted, int w, int h) const {
 
 bool Picture::BeginDrawing(int w, int h) {
   if (refused) return false;
+  if (!askedBefore) {
+    // The first view is drawn straight into the window: the framebuffer and the shader of the
+    // enlarging copy cost a software rasteriser a fifth of a second, better spent once the
+    // first frame shows. The view's next picture goes into the picture.
+    askedBefore = true;
+    return false;
+  }
   if (!framebuffer || width != w || height != h) {
     Release();
     glGenTextures(1, &colour);

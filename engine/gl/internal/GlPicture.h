@@ -22,7 +22,8 @@ class Picture {
   bool Shows(std::uint64_t generation, int width, int height) const;
   // Binds the picture for drawing a view width × height big (made or remade to that size);
   // false, with one line on the error log, when the driver refuses the framebuffer, and the
-  // view is then drawn straight into the window.
+  // view is then drawn straight into the window. The first call is declined too, without a
+  // word, so the first frame shows the view drawn straight into the window.
   bool BeginDrawing(int width, int height);
   // Back to the window's framebuffer; the picture now holds that generation.
   void EndDrawing(std::uint64_t generation);
@@ -37,6 +38,7 @@ class Picture {
   std::uint64_t generation = 0;
   bool holds = false;
   bool refused = false;
+  bool askedBefore = false;
 };
 
 }  // namespace engine::gl
