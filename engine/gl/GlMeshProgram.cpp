@@ -27,11 +27,9 @@ uniform int uPointCount;
 uniform int uUnlit;
 uniform int uFogged;
 uniform vec3 uFog;
-#ifdef TEXTURED
 out vec2 vUv;
-out vec3 vEmission;
-#endif
 out vec3 vTint;
+out vec3 vEmission;
 out float vFog;
 out float vAlpha;
 void main() {
@@ -67,15 +65,9 @@ void main() {
     }
 #endif
   }
-#ifdef TEXTURED
   vUv = aUv * iUv.zw + iUv.xy;
   vTint = (aColor * iColor).rgb * light;
   vEmission = iEmission.rgb + gloss;
-#else
-  // Without a texture the emission adds to the tint alike at every pixel: one varying less
-  // to interpolate.
-  vTint = (aColor * iColor).rgb * light + iEmission.rgb + gloss;
-#endif
   vAlpha = iColor.a;
   // Left unclamped so a long triangle running into the fog still fades at the right place.
   vFog = uFog.z > 0.5 && uFogged != 0
@@ -101,21 +93,22 @@ void main() {
 )";
 
 const char* kPlainFragment = R"(
+in vec2 vUv;
 in vec3 vTint;
+in vec3 vEmission;
 in float vFog;
 in float vAlpha;
 uniform vec4 uFogColor;
 out vec4 fragColor;
 void main() {
-  fragColor = vec4(mix(uFogColor.rgb, vTint, clamp(vFog, 0.0, 1.0)), vAlpha);
+  fragColor = vec4(mix(uFogColor.rgb, vTint + vEmission, clamp(vFog, 0.0, 1.0)), vAlpha);
 }
 )";
 }  // namespace
 
 bool MeshProgram::Build(bool textured, bool pointLights, bool glossy) {
   const std::string vertex = std::string(pointLights ? "#define POINT_LIGHTS\n" : "") +
-                             (glossy ? "#define GLOSS\n" : "") +
-                             (textured ? "#define TEXTURED\n" : "") + kVertex;
+                             (glossy ? "#define GLOSS\n" : "") + kVertex;
   if (!program.Build(textured ? "mesh" : "mesh-plain", vertex.c_str(),
                      textured ? kTexturedFragment : kPlainFragment))
     return false;

@@ -11,17 +11,13 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform vec3 uCamPos;
-uniform vec3 uFog;
 out vec2 vUv;
 out vec4 vColor;
-out float vFog;
+out vec3 vWorld;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  // Per corner, as the meshes' fog: the quads are small or lie along the view, so the distance
-  // runs nearly straight across them, and a pixel spares the square root.
-  vFog = uFog.z > 0.5 ? (uFog.y - length(aPos - uCamPos)) / max(uFog.y - uFog.x, 0.001) : 1.0;
+  vWorld = aPos;
   gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
@@ -29,14 +25,17 @@ void main() {
 const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vFog;
+in vec3 vWorld;
 uniform sampler2D uTex;
+uniform vec3 uCamPos;
 uniform vec4 uFogColor;
+uniform vec3 uFog;
 uniform int uAdditive;
 out vec4 fragColor;
 void main() {
   vec4 c = texture(uTex, vUv) * vColor;
-  float f = clamp(vFog, 0.0, 1.0);
+  float f = 1.0;
+  if (uFog.z > 0.5) f = clamp((uFog.y - length(vWorld - uCamPos)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
   if (uAdditive == 1) c.a *= f;
   else c.rgb = mix(uFogColor.rgb, c.rgb, f);
   fragColor = c;
