@@ -11,6 +11,7 @@
 #include "game/audio/BrandManager.h"
 #include "game/audio/SetBrandAccordSettings.h"
 #include "game/menus/ConsentManager.h"
+#include "game/monetization/SafeArea.h"
 #include "scenes/BrandPicture.h"
 #include "scenes/Scenes.h"
 
@@ -25,7 +26,10 @@ void RegisterConsent() {
     auto& canvas = engine::GameObject::Create("ConsentCanvas");
     canvas.AddComponent<engine::Canvas>();
     const ui::Palette& palette = ui::CurrentTheme().palette;
-    ui::Cover("ConsentBackground", canvas, palette.backdrop);
+    // To the window's edges past the reference area.
+    ui::Cover("ConsentBackground", canvas, palette.backdrop)
+        .GetGameObject()
+        .AddComponent<SafeArea>();
     // What a returning player sees while passed on: the splash picture and a loading bar.
     engine::GameObject& waitPicture = BuildBrandPicture(canvas);
     engine::Image& progress =
