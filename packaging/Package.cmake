@@ -13,6 +13,8 @@ set(CPACK_PACKAGE_CONTACT "Laneshift developers <laneshift@quelmar.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D car-racing game: an endless highway run and level races")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A player needs no debug information: the installed game stays a few MiB.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The run-time libraries come from what the game links, through dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

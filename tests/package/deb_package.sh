@@ -48,6 +48,12 @@ assert report["frames"] == 60, report["frames"]
 assert report["log"]["warning"] == 0 and report["log"]["error"] == 0, report["log"]
 PY
 echo "the installed game ran a second"
+# Debug information is stripped; a sanitized build's game is larger than a player's.
+echo "installed: $(du -sk "$root/usr" | cut -f1) KiB"
+if file "$root/usr/bin/laneshift" | grep -q "with debug_info"; then
+  echo "the installed game keeps its debug information"
+  exit 1
+fi
 
 dpkg --root="$root" --force-not-root --force-script-chrootless --purge laneshift \
   >"$work/purge.log" 2>&1 || {
