@@ -13,7 +13,7 @@ source_assets="${LANESHIFT_ASSETS:-$(dirname "$game")/assets}"
 # Seconds from the start of the scene; the countdown's GO comes at 7 s and the drive sets off
 # 0.4 s later, steering after the field from the front of the grid as it passes.
 drive=(
-  RIGHT@8.2-8.8 ACCELERATE@7.4-12.4 LEFT@9.0-9.6 RIGHT@9.8-10.2
+  RIGHT@8.2-8.6 ACCELERATE@7.4-12.4 LEFT@9.0-9.6 RIGHT@9.8-10.2
   LEFT@10.4-10.8 RIGHT@11.6-11.8 BRAKE@12.4-12.8 ACCELERATE@12.8-13.0
   BRAKE@13.0-13.6 LEFT@13.6-17.0 ACCELERATE@17.0-17.4 RIGHT@17.0-17.6
   LEFT@17.6-21.2 ACCELERATE@18.2-21.0 RIGHT@21.2-21.8 ACCELERATE@21.2-23.6
