@@ -12,8 +12,11 @@ namespace scenes {
 namespace {
 
 constexpr float kRowHeight = 56;
-constexpr float kColumns[] = {-200, -85, 80, 180};
-constexpr float kWidths[] = {44, 190, 120, 110};
+// Centres and widths in the table's 480 units; a gap between the time columns so two clocks
+// never read as one.
+constexpr float kColumns[] = {-212, -105, 45, 170};
+constexpr float kWidths[] = {40, 170, 120, 120};
+constexpr int kHeadingSize = 26, kCellSize = 26;
 
 std::vector<std::string> CellsOf(const RaceResultRow& row) {
   const std::string total = row.out        ? "OUT"
@@ -88,7 +91,7 @@ RaceResultsTable& BuildRaceResultsTable(engine::GameObject& parent, const engine
   for (int c = 0; c < 4; ++c) {
     engine::Text& heading =
         engine::ui::Label(std::string("Heading") + headings[c], table,
-                          {{kColumns[c], top}, {kWidths[c], 44}}, headings[c], 28);
+                          {{kColumns[c], top}, {kWidths[c], 44}}, headings[c], kHeadingSize);
     if (c == 2) results.typeHeading = &heading;
   }
   for (int r = 0; r < RaceResultsTable::kRows; ++r) {
@@ -97,7 +100,7 @@ RaceResultsTable& BuildRaceResultsTable(engine::GameObject& parent, const engine
       row.emplace_back(&engine::ui::Label(
           "Row" + std::to_string(r) + "Cell" + std::to_string(c), table,
           {{kColumns[c], top - 60 - kRowHeight * static_cast<float>(r)}, {kWidths[c], 48}}, "",
-          30));
+          kCellSize));
     results.cells.push_back(std::move(row));
   }
   return results;
