@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -46,6 +47,23 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 constexpr float kHitFlashAlpha = 0.35f;
+
+// Escape (also a gamepad's Start and Back) pauses the race and resumes it, as the pause button
+// and RESUME do, for a player without a touch screen.
+class RacePauseKey : public engine::Behaviour {
+ public:
+  engine::Ref<MVL_GamePlay> level;
+
+ protected:
+  void Update() override {
+    MVL_GamePlay* race = level.Get();
+    if (!race || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    if (race->CurrentPhase() == MVL_GamePlay::Phase::Racing)
+      race->OnClickPauseButton();
+    else if (race->CurrentPhase() == MVL_GamePlay::Phase::Paused)
+      race->OnClickResume();
+  }
+};
 
 template <class F>
 engine::Button& ButtonWith(const std::string& name, GameObject& parent, const ui::Placement& at,
@@ -151,6 +169,7 @@ RaceScreen BuildRaceScreen(MVL_GamePlay& level, CarHealth& health, commonScript&
   ButtonWith("OnClickPauseButton", hud, at("OnClickPauseButton"), "II", [levelRef] {
     if (levelRef) levelRef->OnClickPauseButton();
   });
+  hud.AddComponent<RacePauseKey>().level = levelRef;
 
   // Driving controls, shown when the countdown ends.
   GameObject& controls = GameObject::Create("Controls", &hud);
