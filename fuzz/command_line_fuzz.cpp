@@ -59,6 +59,10 @@ std::vector<std::string> Arguments(const Options& o) {
   for (const TimedAction& c : o.clicks) option("--click", c.name + "@" + Number(c.time));
   if (o.report) option("--report", *o.report);
   if (o.screenshot) option("--screenshot", *o.screenshot);
+  if (o.replay.recordFile) option("--record", *o.replay.recordFile);
+  if (o.replay.replayFile) option("--replay", *o.replay.replayFile);
+  if (o.replay.replaySpeed != 1) option("--replay-speed", Number(o.replay.replaySpeed));
+  if (o.replay.dailyDate) option("--daily", *o.replay.dailyDate);
   return args;
 }
 
@@ -75,7 +79,9 @@ bool Same(const Options& a, const Options& b) {
          a.seconds == b.seconds && a.frames == b.frames && a.fps == b.fps &&
          a.autopilot == b.autopilot && Same(a.presses, b.presses) && Same(a.clicks, b.clicks) &&
          a.report == b.report && a.screenshot == b.screenshot && a.width == b.width &&
-         a.height == b.height && a.fullscreen == b.fullscreen;
+         a.height == b.height && a.fullscreen == b.fullscreen &&
+         a.replay.recordFile == b.replay.recordFile && a.replay.replayFile == b.replay.replayFile &&
+         a.replay.replaySpeed == b.replay.replaySpeed && a.replay.dailyDate == b.replay.dailyDate;
 }
 
 void ExpectTimed(const std::vector<TimedAction>& actions) {
@@ -105,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   ExpectTimed(o.clicks);
   if (!o.help) {
     FUZZ_EXPECT(!(o.seconds && o.frames));
-    FUZZ_EXPECT(!o.headless || o.seconds || o.frames);
+    // A replay runs as long as its recording.
+    FUZZ_EXPECT(!o.headless || o.seconds || o.frames || o.replay.replayFile);
     FUZZ_EXPECT(!(o.headless && o.screenshot));
   }
 
