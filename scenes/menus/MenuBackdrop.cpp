@@ -200,9 +200,9 @@ void BuildMenuBackdrop(GameObject& mainPanel) {
   camera.BackgroundColor(kHaze);
   camera.FarClipPlane(900);
   auto& cache = cameraObject.AddComponent<engine::CachedView>();
-  // Six pictures a second: the slow circle turns a degree between them, and the idle menu
-  // takes about 17 % of a core instead of 21 % with eight.
-  cache.RefreshRate(6);
+  // Five pictures a second: the slow circle turns 1.2 degrees between them, and the idle menu
+  // keeps within a quarter of a core on a slow machine under the software renderer.
+  cache.RefreshRate(5);
   // Behind the menu's buttons a softer picture reads as depth, at a quarter of the pixels.
   cache.PictureScale(0.5f);
   auto& orbit = cameraObject.AddComponent<BackdropOrbit>();

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's backdrop: the player's chosen car parked on a city road at dusk, under a
 // sky with a low sun and a skyline, seen by a camera that slowly circles the car. The view is
-// a cached picture (engine::CachedView) refreshed six times a second; the menu's UI is drawn
+// a cached picture (engine::CachedView) refreshed five times a second; the menu's UI is drawn
 // over it in every frame.
 //
 // It shows only while the main panel does: BackdropSwitch brings it in (the backdrop's camera,

@@ -79,8 +79,8 @@ TEST_F(MenuBackdropTest, ShowsBehindTheMainPanelAtMostTenPicturesASecond) {
   const engine::Vec3 start = Named("BackdropCamera").GetTransform().Position();
   StepSeconds(2);
   EXPECT_LE(View().Refreshes() - before, 20);  // the cap: ten a second
-  EXPECT_LE(View().Refreshes() - before, 12);  // the menu asks for six
-  EXPECT_GE(View().Refreshes() - before, 10);
+  EXPECT_LE(View().Refreshes() - before, 10);  // the menu asks for five
+  EXPECT_GE(View().Refreshes() - before, 8);
   // The camera circles every frame; the picture follows it at its own rate.
   EXPECT_GT(glm::length(Named("BackdropCamera").GetTransform().Position() - start), 0.5f);
 }
