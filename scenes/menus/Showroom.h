@@ -12,12 +12,12 @@ class MVL_PlayerSelection;
 namespace scenes::menu {
 
 // Turns in steps, stepsPerSecond of them a second at most: the frames between show the same
-// picture, so the renderer need not draw them, and half as many steps as frames look as
-// smooth at this pace (under a degree each).
+// picture, so the renderer need not draw them, and fewer steps than frames look as smooth
+// at this pace (a degree each).
 class Turntable : public engine::Behaviour {
  public:
   float degreesPerSecond = 25;
-  float stepsPerSecond = 30;
+  float stepsPerSecond = 25;
 
   void Update() override;
   // The angle shown, in degrees.

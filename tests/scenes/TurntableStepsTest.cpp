@@ -36,11 +36,11 @@ TEST_P(TurntableStepsTest, TurnsAtItsPaceInAtMostItsSteps) {
   EXPECT_LE(changes, c.most);
   EXPECT_GE(changes, c.least);
   // Two seconds at 25 degrees a second, behind by less than one step.
-  EXPECT_NEAR(shown - start, 50, 25.0f / 30 + 0.01f);
+  EXPECT_NEAR(shown - start, 50, 25.0f / 25 + 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, TurntableStepsTest,
-                         testing::Values(StepCase{60, 60, 58}, StepCase{30, 60, 58},
-                                         StepCase{144, 60, 48}, StepCase{20, 40, 40}));
+                         testing::Values(StepCase{60, 50, 48}, StepCase{30, 50, 48},
+                                         StepCase{144, 50, 46}, StepCase{20, 40, 40}));
 
 }  // namespace
