@@ -1,11 +1,9 @@
 #include <chrono>
 #include <cmath>
-#include <map>
-#include <optional>
 
 #include "app/ReplayWatcher.h"
 #include "app/RunTape.h"
-#include "app/ScratchDataFolder.h"
+#include "app/SessionStart.h"
 #include "app/Session.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -14,21 +12,16 @@ namespace app {
 
 int RunHeadless(const Options& given) {
   Options options = given;
-  std::optional<replay::Replay> playing;
-  if (!RunTape::Resolve(options, playing)) return 2;
-  // What the session starts from, read before anything of it can write there.
-  std::map<std::string, std::string> startFiles;
-  std::optional<ScratchDataFolder> scratch;
-  if (playing && !scratch.emplace(options, *playing).Ready()) return 2;
-  if (!playing) startFiles = StartingFiles(DataFolderOf(options));
+  SessionStart begun;
+  if (!begun.Begin(options)) return 2;
   engine::Application::Headless(true);
   engine::Engine engine;
   if (!Prepare(options)) return 2;
   const float fixedDelta = static_cast<float>(1.0 / options.fps);
   const long frames = options.FrameBudget();
   ScriptedInput script(options);
-  RunTape tape(options, std::move(playing), engine);
-  tape.StartedFrom(std::move(startFiles));
+  RunTape tape(options, std::move(begun.playing), engine);
+  tape.StartedFrom(std::move(begun.startFiles));
   ReplayWatcher watcher(options);
   RunStats stats;
   const auto start = std::chrono::steady_clock::now();

@@ -25,6 +25,7 @@ bool Prepare(const Options& options) {
   scenes::UseAutopilot(options.autopilot);
   // Nobody sees a headless run's roadsides.
   scenes::DressRoadsides(!engine::Application::IsHeadless());
+  scenes::WatchPlayerFrame(options.report.has_value());
   scenes::RegisterAll();
   scenes::AddSaveReportSection();
   engine::Report::AddSection("texts", []() -> nlohmann::ordered_json {

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -15,7 +14,7 @@
 
 #include "app/ReplayWatcher.h"
 #include "app/RunTape.h"
-#include "app/ScratchDataFolder.h"
+#include "app/SessionStart.h"
 #include "app/Session.h"
 #include "engine/audio/OpenALBackend.h"
 #include "engine/core/Engine.h"
@@ -94,13 +93,8 @@ nlohmann::ordered_json MemoryMiB() {
 
 int RunWindowed(const Options& given) {
   Options options = given;
-  std::optional<replay::Replay> playing;
-  if (!RunTape::Resolve(options, playing)) return 2;
-  // What the session starts from, read before anything of it can write there.
-  std::map<std::string, std::string> startFiles;
-  std::optional<ScratchDataFolder> scratch;
-  if (playing && !scratch.emplace(options, *playing).Ready()) return 2;
-  if (!playing) startFiles = StartingFiles(DataFolderOf(options));
+  SessionStart begun;
+  if (!begun.Begin(options)) return 2;
   engine::WindowOptions wo;
   wo.width = options.width;
   wo.height = options.height;
@@ -157,8 +151,8 @@ int RunWindowed(const Options& given) {
     frameBudget = kDefaultScreenshotFrames;
 
   ScriptedInput script(options);
-  RunTape tape(options, std::move(playing), engine);
-  tape.StartedFrom(std::move(startFiles));
+  RunTape tape(options, std::move(begun.playing), engine);
+  tape.StartedFrom(std::move(begun.startFiles));
   ReplayWatcher watcher(options);
   // A replay runs this many of its recorded frames for each one drawn.
   const int framesPerDraw = tape.Playing() ? options.replay.replaySpeed : 1;

@@ -21,6 +21,7 @@
 #include "scenes/DailyRoad.h"
 #include "scenes/EndlessBuild.h"
 #include "scenes/RunGhost.h"
+#include "scenes/RunSetup.h"
 #include "scenes/Scenes.h"
 #include "scenes/endless/PlayerFrameCheck.h"
 #include "scenes/endless/RoadBuilder.h"
@@ -45,7 +46,7 @@ void BuildCameraAndLights(const EndlessSettings& settings) {
   follow.minFov = follow.currentFov = settings.minFov;
   follow.maxFov = settings.maxFov;
   // After the follow and the shake: where the car shows in the picture they leave.
-  cameraObject.AddComponent<PlayerFrameCheck>();
+  if (WatchingPlayerFrame()) cameraObject.AddComponent<PlayerFrameCheck>();
 
   engine::GameObject& sun = engine::GameObject::Create("Sun");
   sun.GetTransform().EulerAngles(engine::Vec3(50, -30, 0));

@@ -18,6 +18,18 @@ void DressRoadsides(bool on) {
   endless::PatchDressing::WearRoadsides(on);
 }
 
+namespace {
+bool watchPlayerFrame = false;
+}  // namespace
+
+void WatchPlayerFrame(bool on) {
+  watchPlayerFrame = on;
+}
+
+bool WatchingPlayerFrame() {
+  return watchPlayerFrame;
+}
+
 void AddSaveReportSection() {
   engine::Report::AddSection("save", []() -> nlohmann::ordered_json {
     const SaveData* record = SaveData::Instance();

@@ -10,6 +10,12 @@ void UseAutopilot(bool on);
 // run without a window leaves it out, which changes nothing the run does.
 void DressRoadsides(bool on);
 
+// Whether the endless run watches where the player's car shows in the picture for the run
+// report's "playerFrame" section (off unless switched on): only a run that writes a report
+// pays for it each frame.
+void WatchPlayerFrame(bool on);
+bool WatchingPlayerFrame();
+
 // Adds the report section "save": the save file's path and the coin balance, null until the
 // progress record is loaded.
 void AddSaveReportSection();

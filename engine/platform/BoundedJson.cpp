@@ -45,4 +45,19 @@ std::string JsonBoundsProblem(std::string_view text, std::size_t maxBytes, int m
   return {};
 }
 
+StoredJsonObject ReadStoredJsonObject(const std::string& path) {
+  StoredJsonObject read;
+  const BoundedRead file = ReadBoundedFile(path, kStoredFileLimit);
+  read.missing = file.Missing();
+  read.reason = file.reason;
+  if (!file.text) return read;
+  read.object =
+      ParseBoundedJson<nlohmann::ordered_json>(*file.text, kStoredFileLimit, &read.reason);
+  if (!read.object.is_discarded() && !read.object.is_object()) {
+    read.reason = "not a JSON object";
+    read.object = nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
+  }
+  return read;
+}
+
 }  // namespace engine

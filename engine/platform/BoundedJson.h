@@ -40,4 +40,14 @@ Json ParseBoundedJson(std::string_view text, std::size_t maxBytes, std::string* 
   return Json(Json::value_t::discarded);
 }
 
+// A JSON object the game stored at path (kStoredFileLimit, kJsonDepthLimit): missing when nothing
+// is under the name; otherwise the object, or a discarded value with reason completing
+// "<file> is …" ("not a JSON object" for valid JSON of another kind).
+struct StoredJsonObject {
+  bool missing = false;
+  nlohmann::ordered_json object{nlohmann::ordered_json::value_t::discarded};
+  std::string reason;
+};
+StoredJsonObject ReadStoredJsonObject(const std::string& path);
+
 }  // namespace engine

@@ -9,7 +9,6 @@
 #include "engine/core/Accessibility.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/BoundedFile.h"
 #include "engine/platform/BoundedJson.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/StoredFiles.h"
@@ -82,15 +81,10 @@ std::vector<std::string> ReadMembers(const ordered_json& root, AccessSettings& s
 
 void Read() {
   engine::ClearStaleTemporary(store.path);
-  const engine::BoundedRead file = engine::ReadBoundedFile(store.path, engine::kStoredFileLimit);
-  if (file.Missing()) return;
-  std::string reason = file.reason;
-  ordered_json root(ordered_json::value_t::discarded);
-  if (file.text)
-    root = engine::ParseBoundedJson<ordered_json>(*file.text, engine::kStoredFileLimit, &reason);
-  if (file.text && !root.is_discarded() && !root.is_object()) reason = "not a JSON object";
-  if (root.is_object()) {
-    const std::vector<std::string> bad = ReadMembers(root, store.settings);
+  const engine::StoredJsonObject read = engine::ReadStoredJsonObject(store.path);
+  if (read.missing) return;
+  if (read.object.is_object()) {
+    const std::vector<std::string> bad = ReadMembers(read.object, store.settings);
     if (bad.empty()) return;
     std::string names;
     for (const std::string& key : bad) names += (names.empty() ? "'" : ", '") + key + "'";
@@ -100,7 +94,7 @@ void Read() {
     return;
   }
   const std::string kept = engine::KeepDamagedCopy(store.path);
-  engine::Debug::LogWarning("Access settings " + store.path + " are damaged (" + reason + "); " +
+  engine::Debug::LogWarning("Access settings " + store.path + " are damaged (" + read.reason + "); " +
                             (kept.empty() ? "they could not be kept aside" : "kept as " + kept) +
                             ", the defaults are used");
 }

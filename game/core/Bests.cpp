@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFileWriter.h"
-#include "engine/platform/BoundedFile.h"
 #include "engine/platform/BoundedJson.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/StoredFiles.h"
@@ -154,19 +153,14 @@ Store& Loaded() {
   store.laps.reserve(kTracksReserved);
   store.text.reserve(kTextReserved);
   engine::ClearStaleTemporary(path);
-  const engine::BoundedRead file = engine::ReadBoundedFile(path, engine::kStoredFileLimit);
-  if (file.Missing()) return store;
-  std::string reason = file.reason;
-  ordered_json root(ordered_json::value_t::discarded);
-  if (file.text)
-    root = engine::ParseBoundedJson<ordered_json>(*file.text, engine::kStoredFileLimit, &reason);
-  if (file.text && !root.is_discarded() && !root.is_object()) reason = "not a JSON object";
-  if (root.is_object()) {
-    ReadEntries(root);
+  const engine::StoredJsonObject read = engine::ReadStoredJsonObject(path);
+  if (read.missing) return store;
+  if (read.object.is_object()) {
+    ReadEntries(read.object);
     return store;
   }
   const std::string kept = engine::KeepDamagedCopy(path);
-  engine::Debug::LogWarning("Bests file " + path + " is damaged (" + reason + "); " +
+  engine::Debug::LogWarning("Bests file " + path + " is damaged (" + read.reason + "); " +
                             (kept.empty() ? "it could not be kept aside" : "kept it as " + kept) +
                             ", the bests start empty");
   return store;
